@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace testsupport {
+
+// Compares two images channel by channel (ARGB, non-premultiplied) and allows
+// each channel to differ by at most `tolerance`. On a mismatch writes
+// <name>-expected.png, <name>-actual.png and <name>-difference.png into
+// `outputDir` (a temporary folder of the test when empty) and returns false
+// with a description in *message.
+bool fuzzyCompare(const QImage &actual, const QImage &expected, int tolerance,
+                  const QString &name, QString *message, const QString &outputDir = QString());
+
+} // namespace testsupport
+
+// Fails the current test when the images differ beyond the tolerance.
+#define VELLUMIX_COMPARE_IMAGES(actual, expected, tolerance)                                   \
+    do {                                                                                       \
+        QString message_;                                                                      \
+        if (!testsupport::fuzzyCompare((actual), (expected), (tolerance),                      \
+                                       QString::fromLatin1(QTest::currentTestFunction()) +     \
+                                           (QTest::currentDataTag()                            \
+                                                ? QLatin1Char('-') + QString::fromLatin1(      \
+                                                      QTest::currentDataTag())                 \
+                                                : QString()),                                  \
+                                       &message_))                                             \
+            QFAIL(qPrintable(message_));                                                       \
+    } while (false)
