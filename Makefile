@@ -46,10 +46,10 @@ bench: build
 
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DVELLUMIX_FUZZ=ON -DVELLUMIX_TESTS=OFF -DVELLUMIX_BENCH=OFF \
+		-DVELLUMIX_FUZZ=ON -DVELLUMIX_BENCH=OFF \
 		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer" \
 		-DCMAKE_C_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer" >/dev/null
-	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_all
 	@bash fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 clean:

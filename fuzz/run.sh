@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for SECONDS each, seeded from fuzz/corpus/<target>
-# (and from the seeds the target writes with --write-seeds), in fork mode so
-# that one finding does not end the run. Findings land in build-fuzz/findings.
+# Runs every fuzz target for SECONDS each in fork mode, so that one finding does
+# not end the run. Seeds: fuzz/corpus/<target>/ (committed regression inputs)
+# plus what the target writes itself when VELLUMIX_FUZZ_SEEDS names a folder
+# (its LLVMFuzzerInitialize writes the fixtures there and exits).
+# Findings land in BUILD_DIR/findings/<target>/.
 # Usage: run.sh BUILD_DIR SECONDS
 set -uo pipefail
 build=$1 seconds=$2
@@ -16,11 +18,11 @@ for t in "${targets[@]}"; do
   corpus=$build/corpus/$name
   findings=$build/findings/$name
   mkdir -p "$corpus" "$findings"
-  [ -d "$src/corpus/$name" ] && cp -n "$src/corpus/$name"/* "$corpus"/ 2>/dev/null
-  QT_QPA_PLATFORM=offscreen "$t" --write-seeds "$corpus" >/dev/null 2>&1 || true
-  echo "== $name for ${seconds}s"
+  if [ -d "$src/corpus/$name" ]; then cp -n "$src/corpus/$name"/* "$corpus"/ 2>/dev/null; fi
+  QT_QPA_PLATFORM=offscreen VELLUMIX_FUZZ_SEEDS="$corpus" "$t" >/dev/null 2>&1 || true
+  echo "== $name for ${seconds}s ($(ls "$corpus" | wc -l) seeds)"
   QT_QPA_PLATFORM=offscreen "$t" -fork=2 -ignore_crashes=1 -max_total_time="$seconds" \
-      -artifact_prefix="$findings/" "$corpus" 2>"$build/$name.log" || status=1
+      -artifact_prefix="$findings/" "$corpus" >"$build/$name.log" 2>&1 || status=1
   tail -n 3 "$build/$name.log"
   n=$(ls "$findings" | wc -l)
   echo "$name: $n finding(s) in $findings"
