@@ -17,6 +17,7 @@ constexpr quint64 kMaxFileField = std::numeric_limits<quint32>::max();
 constexpr quint64 kIcoHeaderSize = 6;
 constexpr quint64 kIcoEntrySize = 16;
 constexpr quint32 kBitmapInfoSize = 40;
+constexpr qsizetype kMaxIcoCount = std::numeric_limits<quint16>::max();
 
 // Where one image goes in the file and how big its block is.
 struct IcoEntry
@@ -34,10 +35,13 @@ quint8 icoSideByte(int side)
 }
 
 // Lays out every image before anything is written, so that an image the format
-// cannot hold leaves the device untouched. Offsets and sizes are 32-bit fields:
-// anything that would wrap them is refused rather than written corrupt.
+// cannot hold leaves the device untouched. The count is a 16-bit field, offsets
+// and sizes are 32-bit: anything that would wrap them is refused rather than
+// written corrupt.
 bool layOutIcoEntries(const QList<QImage> &images, quint64 start, QList<IcoEntry> *entries)
 {
+    if (images.size() > kMaxIcoCount)
+        return false;
     quint64 offset = start + kIcoHeaderSize + kIcoEntrySize * quint64(images.size());
     for (const QImage &source : images) {
         if (source.isNull())

@@ -280,7 +280,10 @@ void TestIconWriters::icoRefusals_data()
 
     QTest::newRow("no images") << QList<QImage>() << qint64(0);
     QTest::newRow("null image") << QList<QImage>{gradientImage(16, 16), QImage()} << qint64(0);
-    // The image offset is a 32-bit field; wrapping it would make a corrupt file.
+    // The header counts images in 16 bits and offsets are 32-bit fields: wrapping
+    // either would make a corrupt file.
+    QTest::newRow("more images than the count holds")
+        << QList<QImage>(0x10000, gradientImage(1, 1)) << qint64(0);
     QTest::newRow("offset beyond 32 bits") << QList<QImage>{gradientImage(16, 16)}
                                            << qint64(0xFFFFFFF0);
 }
