@@ -24,45 +24,51 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// Answers the next modal file dialog: records what it showed, then types the
-// given names (if any) and accepts, or rejects it. Polls from a timer because
-// the dialog only appears once the chooser's exec() runs.
-class DialogAnswer : public QObject
+// Answers the next modal window of type Modal (a file dialog, a question box)
+// once it shows. Polls from a timer because it only appears inside the
+// chooser's exec().
+template<typename Modal>
+class ModalAnswer : public QObject
 {
 public:
-    explicit DialogAnswer(std::function<void(QFileDialog *)> answer)
+    explicit ModalAnswer(std::function<void(Modal *)> answer)
         : m_answer(std::move(answer))
     {
-        connect(&m_timer, &QTimer::timeout, this, &DialogAnswer::poll);
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswer::poll);
         m_timer.start(20);
     }
 
     bool seen = false;
+
+private:
+    void poll()
+    {
+        auto *modal = qobject_cast<Modal *>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        m_timer.stop();
+        seen = true;
+        m_answer(modal);
+    }
+
+    std::function<void(Modal *)> m_answer;
+    QTimer m_timer;
+};
+
+// What a file dialog showed, kept for checking after it closed.
+struct DialogLook {
     QString title;
     QStringList nameFilters;
     QString directory;
     QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        m_timer.stop();
-        seen = true;
-        title = dialog->windowTitle();
-        nameFilters = dialog->nameFilters();
-        directory = dialog->directory().absolutePath();
-        fileMode = dialog->fileMode();
-        acceptMode = dialog->acceptMode();
-        m_answer(dialog);
-    }
-
-    std::function<void(QFileDialog *)> m_answer;
-    QTimer m_timer;
 };
+
+DialogLook lookAt(const QFileDialog *dialog)
+{
+    return {dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
+            dialog->fileMode(), dialog->acceptMode()};
+}
 
 // Types names into the dialog's own name field, as a user would, and accepts.
 std::function<void(QFileDialog *)> typeAndAccept(const QStringList &names)
@@ -82,40 +88,21 @@ std::function<void(QFileDialog *)> typeAndAccept(const QStringList &names)
     };
 }
 
-// Answers the next message box (the "replace it?" question) with No.
-class QuestionAnswer : public QObject
+void reject(QFileDialog *dialog)
 {
-public:
-    QuestionAnswer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &QuestionAnswer::poll);
-        m_timer.start(20);
-    }
+    dialog->reject();
+}
 
-    bool asked = false;
-    QString text;
-
-private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        m_timer.stop();
-        asked = true;
+// Says No to the "replace it?" question and keeps its text.
+std::function<void(QMessageBox *)> answerNo(QString &text)
+{
+    return [&text](QMessageBox *box) {
         text = box->text();
         if (QAbstractButton *no = box->button(QMessageBox::No))
             no->click();
         else
             box->reject();
-    }
-
-    QTimer m_timer;
-};
-
-void reject(QFileDialog *dialog)
-{
-    dialog->reject();
+    };
 }
 
 } // namespace
@@ -296,8 +283,13 @@ void TestFileTests::choosers()
     QVERIFY(writeFile(start.filePath(QStringLiteral("b.png")), "x"));
     QVERIFY(QDir(start.path()).mkdir(QStringLiteral("sub")));
 
-    DialogAnswer answer(typed.isEmpty() ? std::function<void(QFileDialog *)>(reject)
-                                        : typeAndAccept(typed));
+    DialogLook look;
+    const auto respond = typed.isEmpty() ? std::function<void(QFileDialog *)>(reject)
+                                         : typeAndAccept(typed);
+    ModalAnswer<QFileDialog> answer([&](QFileDialog *dialog) {
+        look = lookAt(dialog);
+        respond(dialog);
+    });
     const QStringList before{QStringLiteral("/kept/by/caller")};
     QStringList files = before;
     QString single = before.first();
@@ -325,13 +317,13 @@ void TestFileTests::choosers()
     }
 
     QVERIFY(answer.seen);
-    QCOMPARE(answer.title, title);
-    QCOMPARE(answer.directory, QDir(start.path()).absolutePath());
-    QCOMPARE(answer.acceptMode, acceptMode);
+    QCOMPARE(look.title, title);
+    QCOMPARE(look.directory, QDir(start.path()).absolutePath());
+    QCOMPARE(look.acceptMode, acceptMode);
     if (acceptMode == QFileDialog::AcceptOpen)
-        QCOMPARE(answer.fileMode, mode);
+        QCOMPARE(look.fileMode, mode);
     if (!filters.isEmpty())
-        QCOMPARE(answer.nameFilters, filters);
+        QCOMPARE(look.nameFilters, filters);
 
     QStringList chosen;
     for (const QString &name : expected)
@@ -374,9 +366,10 @@ void TestFileTests::saveChoosersFinalName()
     if (!existing.isEmpty())
         QVERIFY(writeFile(start.filePath(existing), "old picture"));
 
-    QuestionAnswer question;
+    QString questionText;
+    ModalAnswer<QMessageBox> question(answerNo(questionText));
     const auto accept = typeAndAccept({typed});
-    DialogAnswer answer([&](QFileDialog *dialog) {
+    ModalAnswer<QFileDialog> answer([&](QFileDialog *dialog) {
         if (switchToFilter >= 0) {
             // As a user would: pick the entry in the file type box.
             auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
@@ -399,9 +392,9 @@ void TestFileTests::saveChoosersFinalName()
         result = saveImageFileDialog(nullptr, file, start.path(), QString());
 
     QVERIFY(answer.seen);
-    QCOMPARE(question.asked, expected.isEmpty());
+    QCOMPARE(question.seen, expected.isEmpty());
     if (expected.isEmpty()) {
-        QVERIFY2(question.text.contains(existing), qPrintable(question.text));
+        QVERIFY2(questionText.contains(existing), qPrintable(questionText));
         QCOMPARE(result, 0);
         QCOMPARE(file, before);
     } else {
