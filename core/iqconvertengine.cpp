@@ -92,7 +92,8 @@ QPoint placedBox(int position, const QSize &box, int width, int height, const QP
 // Rotates the painter by angle degrees about the box's integer centre.
 void rotateAboutCentre(QPainter &painter, const QRect &box, int angle)
 {
-    const QPoint centre((box.left() + box.right()) / 2, (box.top() + box.bottom()) / 2);
+    const QPoint centre(int((qint64(box.left()) + box.right()) / 2),
+                        int((qint64(box.top()) + box.bottom()) / 2));
     painter.translate(centre);
     painter.rotate(angle);
     painter.translate(-centre);

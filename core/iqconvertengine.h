@@ -41,7 +41,7 @@ public:
     // The record is not owned and is read afresh at every call.
     explicit IQConvertEngine(IQConvertSettings *settings);
 
-    // A null source gives a null result.
+    // A null source gives a null result; without a record the source comes back.
     QImage process(const QImage &source) const;
 
     // 270, 90 and 180 for RotateLeft, RotateRight and Rotate180, else 0;

@@ -437,6 +437,7 @@ void TestConvertEngine::border_data()
     QTest::newRow("0 px") << white << true << 0 << red << 0;
     QTest::newRow("module off") << white << false << 3 << red << 0;
     QTest::newRow("palette image") << palette(40, 30, Qt::white) << true << 3 << red << 3;
+    QTest::newRow("palette image, no border") << palette(40, 30, Qt::white) << true << 0 << red << 0;
     QTest::newRow("transparent image") << filled(40, 30, Qt::transparent, QImage::Format_ARGB32) << true << 2 << QColor(0, 0, 255, 200) << 2;
 }
 
