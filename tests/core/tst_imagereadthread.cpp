@@ -216,6 +216,8 @@ void TestImageReadThread::documentKinds_data()
                                       flatImage(QSize(20, 10), Qt::blue)})
         << "QStdMovie" << 3 << 2 << true;
     QTest::newRow("png") << "still.png" << imageFile(colours, "png") << QString() << 0 << 1 << true;
+    QTest::newRow("png named as heic") << "png.heic" << imageFile(colours, "png") << QString() << 0 << 1
+                                       << true;
     QTest::newRow("unreadable") << "broken.png" << QByteArray("no image in here") << QString() << 0 << 1
                                 << false;
     QTest::newRow("truncated jpeg") << "cut.jpg" << imageFile(colours, "jpg").left(40) << QString() << 0
