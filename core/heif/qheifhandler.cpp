@@ -53,7 +53,11 @@ int QHeifHandler::checkBrand(QIODevice *device)
 {
     if (!device || !device->isReadable())
         return 0;
-    const QByteArray head = device->peek(12);
+    return checkBrand(device->peek(12));
+}
+
+int QHeifHandler::checkBrand(const QByteArray &head)
+{
     if (head.size() != 12 || head.mid(4, 4) != "ftyp")
         return 0;
     const QByteArray brand = head.mid(8, 4);
@@ -88,7 +92,9 @@ bool QHeifHandler::canRead() const
 {
     if (!device())
         return false;
-    const int brand = checkBrand(device());
+    // Once the file is loaded the device stands at its end; its first bytes
+    // are still at hand in the loaded data.
+    const int brand = context ? checkBrand(context->data.left(12)) : checkBrand(device());
     if (brand == 0)
         return false;
     setFormat(formatForBrand(brand));

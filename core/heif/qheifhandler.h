@@ -33,6 +33,7 @@ public:
     // The brand test on the first 12 bytes of a device, which stay unread:
     // 1 "mif1", 2 "msf1", 3 "heic"/"heix", 4 "hevc"/"hevx", 0 anything else.
     static int checkBrand(QIODevice *device);
+    static int checkBrand(const QByteArray &head);
     // The format name of a non-zero brand result.
     static QByteArray formatForBrand(int brand);
 
