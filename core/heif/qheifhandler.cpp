@@ -16,6 +16,9 @@ static_assert(std::is_same_v<heif_item_id, quint32>, "top-level image IDs are ke
 
 namespace {
 
+// libheif's own default bound on either side of an image.
+constexpr int libheifSizeLimit = 32768;
+
 bool failed(const heif_error &error)
 {
     return error.code != heif_error_Ok;
@@ -198,6 +201,18 @@ bool QHeifHandler::read(QImage *image)
                  declaredHeight);
         return false;
     }
+
+    // A grid image builds its picture at the size its grid description gives,
+    // not the declared one, and a coded stream may carry a larger picture than
+    // declared too: a few hundred bytes can ask for gigabytes. An honest file
+    // stays within its declared extent plus the coder's padding (to whole
+    // coding blocks), so libheif gets that as its limit for this decode.
+    const int extent = qMax(qMax(declaredWidth, declaredHeight),
+                            qMax(heif_image_handle_get_ispe_width(handle.get()),
+                                 heif_image_handle_get_ispe_height(handle.get())));
+    const int decodeLimit = 2 * extent + 64;
+    if (decodeLimit < libheifSizeLimit)
+        heif_context_set_maximum_image_size_limit(context->context.get(), decodeLimit);
 
     heif_image *rawImage = nullptr;
     error = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,

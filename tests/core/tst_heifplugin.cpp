@@ -5,6 +5,7 @@
 #include "qheifplugin.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QJsonObject>
@@ -165,6 +166,8 @@ private slots:
     void writeFailures();
     void badInput_data();
     void badInput();
+    void fuzzRegressions_data();
+    void fuzzRegressions();
 };
 
 void TestHeifPlugin::initTestCase()
@@ -551,6 +554,37 @@ void TestHeifPlugin::badInput()
     QImageReader avifReader(&avifBuffer, "heic");
     QVERIFY(!avifReader.canRead());
     QVERIFY(avifReader.read().isNull());
+}
+
+void TestHeifPlugin::fuzzRegressions_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString folder = QFINDTESTDATA("../../fuzz/corpus/fuzz_heif");
+    QVERIFY(!folder.isEmpty());
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << dir.filePath(name);
+}
+
+void TestHeifPlugin::fuzzRegressions()
+{
+    // Inputs the fuzzer found. Among them: grid images whose grid asks for a
+    // picture hundreds of times larger than declared, which took seconds and
+    // a gigabyte each; no decoded picture may exceed its declared extent.
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QHeifHandler handler;
+    handler.setDevice(&file);
+    const int count = handler.imageCount();
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(handler.jumpToImage(i));
+        const QSize declared = handler.option(QImageIOHandler::Size).toSize();
+        const int extent = qMax(declared.width(), declared.height());
+        QImage image;
+        if (handler.read(&image))
+            QVERIFY(image.width() <= extent && image.height() <= extent);
+    }
 }
 
 VELLUMIX_TEST_MAIN(TestHeifPlugin)
