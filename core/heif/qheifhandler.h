@@ -30,8 +30,9 @@ public:
     int nextImageDelay() const override;
     int currentImageNumber() const override;
 
-    // The brand test on the first 12 bytes of a device, which stay unread:
-    // 1 "mif1", 2 "msf1", 3 "heic"/"heix", 4 "hevc"/"hevx", 0 anything else.
+    // The brand test on the first 12 bytes of a file (peeked from a device, so
+    // they stay unread): 1 "mif1", 2 "msf1", 3 "heic"/"heix", 4 "hevc"/"hevx",
+    // 0 anything else, "avif" included.
     static int checkBrand(QIODevice *device);
     static int checkBrand(const QByteArray &head);
     // The format name of a non-zero brand result.

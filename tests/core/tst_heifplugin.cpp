@@ -12,6 +12,7 @@
 #include <QPluginLoader>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -64,7 +65,7 @@ protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
         const qint64 count = qMin(maxSize, bytes.size() - offset);
-        memcpy(data, bytes.constData() + offset, size_t(count));
+        std::memcpy(data, bytes.constData() + offset, size_t(count));
         offset += count;
         return count;
     }
