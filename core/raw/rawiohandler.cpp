@@ -229,6 +229,9 @@ bool RawIOHandler::read(QImage *image)
     const QSize target = d->scaledSize.width() >= 0 && d->scaledSize.height() >= 0
         ? d->scaledSize
         : d->defaultSize;
+    // The caller's size is allocated below; refuse what no picture needs.
+    if (qint64(target.width()) * target.height() > kMaxPixels)
+        return false;
 
     QImage result;
     try {
