@@ -65,12 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
 
+    // The last byte picks what runs: the content probe (a LibRaw processor of
+    // its own, costly under ASan, so not every time) and the decode path.
+    const uint8_t choice = size > 0 ? data[size - 1] : 0;
     static QRawPlugin plugin;
-    plugin.capabilities(&buffer, QByteArray());
+    if (choice & 2)
+        plugin.capabilities(&buffer, QByteArray());
     const std::unique_ptr<QImageIOHandler> handler(plugin.create(&buffer, "dng"));
     handler->option(QImageIOHandler::Size);
-    // The last byte chooses the path: a small read takes the embedded preview.
-    if (size > 0 && (data[size - 1] & 1))
+    // A small read takes the embedded preview.
+    if (choice & 1)
         handler->setOption(QImageIOHandler::ScaledSize, QSize(16, 16));
     QImage image;
     handler->read(&image);

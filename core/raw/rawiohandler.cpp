@@ -9,7 +9,6 @@
 #include <libraw.h>
 
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -92,6 +91,7 @@ public:
     ~RawIOHandlerPrivate() { release(); }
 
     bool load();
+    bool open();
     void release();
     bool plausibleSizes() const;
     ProcessedImage decode(const QSize &target, bool *fromThumbnail);
@@ -135,23 +135,33 @@ bool RawIOHandlerPrivate::load()
     if (raw)
         return true;
 
-    auto fail = [&] {
+    bool opened = false;
+    const qint64 size = device->size();
+    if (size >= kMinFileSize && size <= kMaxFileSize) {
+        try {
+            data = device->readAll();
+            opened = data.size() >= kMinFileSize && open();
+        } catch (...) {
+            opened = false;
+        }
+    }
+    if (!opened) {
         release();
         device->seek(start);
         return false;
-    };
-    const qint64 size = device->size();
-    if (size < kMinFileSize || size > kMaxFileSize)
-        return fail();
-    try {
-        data = device->readAll();
-        if (data.size() < kMinFileSize)
-            return fail();
-        stream = std::make_unique<LibRaw_buffer_datastream>(data.data(), size_t(data.size()));
-        raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
-    } catch (const std::bad_alloc &) {
-        return fail();
     }
+    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
+    defaultSize = QSize(sizes.width, sizes.height);
+    if (sizes.flip == 5 || sizes.flip == 6)
+        defaultSize.transpose();
+    return true;
+}
+
+// A LibRaw processor with our parameters over the file content in data.
+bool RawIOHandlerPrivate::open()
+{
+    stream = std::make_unique<LibRaw_buffer_datastream>(data.data(), size_t(data.size()));
+    raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
     // Corrupt files are expected here; LibRaw's own complaints go nowhere.
     raw->set_dataerror_handler(nullptr, nullptr);
     libraw_output_params_t &params = raw->imgdata.params;
@@ -162,15 +172,7 @@ bool RawIOHandlerPrivate::load()
     params.output_tiff = 0;
     params.use_fuji_rotate = 1;
     params.green_matching = 1;
-
-    if (raw->open_datastream(stream.get()) != LIBRAW_SUCCESS || !plausibleSizes())
-        return fail();
-
-    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
-    defaultSize = QSize(sizes.width, sizes.height);
-    if (sizes.flip == 5 || sizes.flip == 6)
-        defaultSize.transpose();
-    return true;
+    return raw->open_datastream(stream.get()) == LIBRAW_SUCCESS && plausibleSizes();
 }
 
 // The embedded preview when it is big enough for the target, the full raw
@@ -246,7 +248,8 @@ bool RawIOHandler::read(QImage *image)
         // LibRaw turns the full decode itself; previews come as stored.
         if (fromThumbnail && !result.isNull())
             result = applyFlip(result, d->raw->imgdata.sizes.flip);
-    } catch (const std::bad_alloc &) {
+    } catch (...) {
+        // LibRaw reports through return codes; anything thrown is out of memory.
         return false;
     }
     // Undecodable preview data is a failed read, not an empty success.
