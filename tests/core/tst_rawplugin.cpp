@@ -38,21 +38,13 @@ QByteArray dng(int orientation = 1, Preview preview = Preview::Jpeg)
     return dngmaker::makeDng(options);
 }
 
-QByteArray jpegBytes()
+// A marked picture in one of Qt's own formats.
+QByteArray encodedPicture(const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    dngmaker::markedPicture(QSize(40, 30)).save(&buffer, "JPEG");
-    return bytes;
-}
-
-QByteArray pngBytes()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    dngmaker::markedPicture(QSize(40, 30)).save(&buffer, "PNG");
+    dngmaker::markedPicture(QSize(40, 30)).save(&buffer, format);
     return bytes;
 }
 
@@ -179,7 +171,7 @@ void TestRawPlugin::capabilities()
     std::unique_ptr<QBuffer> buffer;
     switch (device) {
     case DeviceKind::None: break;
-    case DeviceKind::Jpeg: bytes = jpegBytes(); break;
+    case DeviceKind::Jpeg: bytes = encodedPicture("JPEG"); break;
     case DeviceKind::Dng: bytes = dng(); break;
     case DeviceKind::NokiaRaw: bytes = dngmaker::makeNokiaRaw(QSize(64, 48)); break;
     case DeviceKind::SequentialDng: bytes = dng(); break;
@@ -208,7 +200,7 @@ void TestRawPlugin::handlerCanRead_data()
     QTest::addColumn<QByteArray>("format");
 
     QTest::newRow("DNG") << dng() << true << QByteArray("raw");
-    QTest::newRow("JPEG") << jpegBytes() << false << QByteArray("dng");
+    QTest::newRow("JPEG") << encodedPicture("JPEG") << false << QByteArray("dng");
 }
 
 void TestRawPlugin::handlerCanRead()
@@ -449,7 +441,7 @@ void TestRawPlugin::badInput_data()
 
     QTest::newRow("empty") << QByteArray() << kNoScaling << false;
     QTest::newRow("noise") << noise << kNoScaling << false;
-    QTest::newRow("PNG") << pngBytes() << kNoScaling << false;
+    QTest::newRow("PNG") << encodedPicture("PNG") << kNoScaling << false;
     QTest::newRow("DNG cut in half") << good.left(good.size() / 2) << kNoScaling << false;
     QTest::newRow("DNG header only") << good.left(600) << QSize(16, 16) << false;
     dngmaker::DngOptions absurd;
