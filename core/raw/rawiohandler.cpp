@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTransform>
 #include <QVariant>
+#include <QtEndian>
 
 #include <libraw.h>
 
@@ -21,6 +22,26 @@ constexpr qint64 kMaxPixels = qint64(250) * 1000 * 1000;
 // Even lossy raw compression stays far below 64 pixels per byte of file; a
 // header declaring more is lying, and believing it costs gigabytes.
 constexpr qint64 kMaxPixelsPerByte = 64;
+
+// LibRaw names headerless camera files by their byte count alone, so a PNG
+// or BMP of an unlucky length would pass for raw. The toolkit's own formats
+// are told apart by their signatures first (this also keeps the content
+// probe cheap for them: no read of the whole file).
+bool foreignSignature(const QByteArray &head, qint64 fileSize)
+{
+    if (head.startsWith("\x89PNG\r\n\x1a\n") || head.startsWith("GIF87a")
+        || head.startsWith("GIF89a"))
+        return true;
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return true;
+    // BMP: "BM" and the file's own length.
+    if (head.size() >= 6 && head.startsWith("BM")
+        && qFromLittleEndian<quint32>(head.constData() + 2) == fileSize)
+        return true;
+    // PBM, PGM, PPM: "P1" to "P6" and white space.
+    return head.size() >= 3 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6'
+        && QByteArray(" \t\r\n").contains(head[2]);
+}
 
 using ProcessedImage = std::unique_ptr<libraw_processed_image_t, void (*)(libraw_processed_image_t *)>;
 
@@ -137,7 +158,9 @@ bool RawIOHandlerPrivate::load()
 
     bool opened = false;
     const qint64 size = device->size();
-    if (size >= kMinFileSize && size <= kMaxFileSize) {
+    const bool candidate = size >= kMinFileSize && size <= kMaxFileSize
+        && !foreignSignature(device->peek(16), size);
+    if (candidate) {
         try {
             data = device->readAll();
             opened = data.size() >= kMinFileSize && open();

@@ -442,6 +442,10 @@ void TestRawPlugin::badInput_data()
     QTest::newRow("empty") << QByteArray() << kNoScaling << false;
     QTest::newRow("noise") << noise << kNoScaling << false;
     QTest::newRow("PNG") << encodedPicture("PNG") << kNoScaling << false;
+    // LibRaw alone takes any file of 307200 bytes for a 640 x 480 headerless raw.
+    QByteArray paddedPng = encodedPicture("PNG");
+    paddedPng.append(QByteArray(307200 - paddedPng.size(), '\0'));
+    QTest::newRow("PNG of a headerless camera's length") << paddedPng << kNoScaling << false;
     QTest::newRow("DNG cut in half") << good.left(good.size() / 2) << kNoScaling << false;
     QTest::newRow("DNG header only") << good.left(600) << QSize(16, 16) << false;
     dngmaker::DngOptions absurd;
