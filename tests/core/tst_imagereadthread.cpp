@@ -3,6 +3,7 @@
 // every run reports exactly once, on the receiver's thread.
 #include "iqimagereadthread.h"
 
+#include "heicmaker.h"
 #include "iconwriters.h"
 #include "imagecompare.h"
 #include "iqconvertsettings.h"
@@ -14,14 +15,9 @@
 #include "readfixtures.h"
 #include "testsupport.h"
 
-#if __has_include("heicmaker.h")
-#include "heicmaker.h"
-#define HAVE_HEIC_MAKER 1
-#endif
 
 #include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -367,11 +363,6 @@ void TestImageReadThread::heifDocuments_data()
 
 void TestImageReadThread::heifDocuments()
 {
-#ifndef HAVE_HEIC_MAKER
-    QSKIP("The HEIC fixture maker is not built yet");
-#else
-    if (!QImageReader::supportedImageFormats().contains("heic"))
-        QSKIP("The HEIF image plug-in is not built yet");
     QFETCH(int, images);
     QFETCH(bool, animation);
     QFETCH(int, kind);
@@ -381,7 +372,7 @@ void TestImageReadThread::heifDocuments()
         pictures.append(heicmaker::quadrantImage(QSize(64 + 16 * i, 48)));
     const QByteArray heic = heicmaker::makeHeic(pictures);
     if (heic.isEmpty())
-        QSKIP("libheif cannot encode here");
+        QSKIP("this libheif offers no HEVC encoder to make the test files");
     const QString path = writeFile(QStringLiteral("pictures%1.heic").arg(images), heic);
 
     IQImageFile file(path);
@@ -399,7 +390,8 @@ void TestImageReadThread::heifDocuments()
     QCOMPARE(movie->frameCount(), images);
     QCOMPARE(movie->currentFrameNumber(), 0);
     QCOMPARE(movie->currentImage().size(), QSize(64, 48));
-#endif
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("moveToThread")));
+    movie->moveToThread(QThread::currentThread());
 }
 
 VELLUMIX_TEST_MAIN(TestImageReadThread)
