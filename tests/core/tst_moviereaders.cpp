@@ -22,32 +22,15 @@ Q_DECLARE_METATYPE(Opener)
 
 namespace {
 
-std::unique_ptr<QMovieProxy> openIco(const QString &path)
+// Opens a reader of the given class on a path, with the extra open arguments.
+template <typename Movie, typename... Args>
+Opener opener(Args... args)
 {
-    auto movie = std::make_unique<QIcoMovie>();
-    movie->open(path);
-    return movie;
-}
-
-std::unique_ptr<QMovieProxy> openIcns(const QString &path)
-{
-    auto movie = std::make_unique<QIcnsMovie>();
-    movie->open(path, "icns");
-    return movie;
-}
-
-std::unique_ptr<QMovieProxy> openHeic(const QString &path)
-{
-    auto movie = std::make_unique<QHEICMovie>();
-    movie->open(path);
-    return movie;
-}
-
-std::unique_ptr<QMovieProxy> openStd(const QString &path)
-{
-    auto movie = std::make_unique<QStdMovie>();
-    movie->open(path, QByteArray());
-    return movie;
+    return [=](const QString &path) {
+        auto movie = std::make_unique<Movie>();
+        movie->open(path, args...);
+        return std::unique_ptr<QMovieProxy>(std::move(movie));
+    };
 }
 
 bool writeBytes(const QString &path, const QByteArray &content)
@@ -150,9 +133,9 @@ void TestMovieReaders::wrappingReaders_data()
     QTest::addColumn<bool>("hasFrameRect");
 
     // The HEIF reader reads any multi-image file the image reader knows.
-    QTest::newRow("ico, three sizes") << Opener(openIco) << "three.ico" << squares({16, 32, 48}) << 300 << false;
-    QTest::newRow("cursor") << Opener(openIco) << "cursor.cur" << squares({32, 16}) << 300 << false;
-    QTest::newRow("heif reader, three pages") << Opener(openHeic) << "pages.tif" << squares({20, 12, 30}) << 100
+    QTest::newRow("ico, three sizes") << opener<QIcoMovie>() << "three.ico" << squares({16, 32, 48}) << 300 << false;
+    QTest::newRow("cursor") << opener<QIcoMovie>() << "cursor.cur" << squares({32, 16}) << 300 << false;
+    QTest::newRow("heif reader, three pages") << opener<QHEICMovie>() << "pages.tif" << squares({20, 12, 30}) << 100
                                               << true;
 }
 
@@ -247,13 +230,13 @@ void TestMovieReaders::invalidReaders_data()
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("loops");
 
-    QTest::newRow("ico, missing file") << Opener(openIco) << "missing.ico" << 300 << -1;
-    QTest::newRow("ico, empty file") << Opener(openIco) << "empty.ico" << 300 << -1;
-    QTest::newRow("ico, png inside") << Opener(openIco) << "png-named.ico" << 300 << -1;
-    QTest::newRow("ico, text") << Opener(openIco) << "notes.txt" << 300 << -1;
-    QTest::newRow("icns, missing file") << Opener(openIcns) << "missing.icns" << 300 << 0;
-    QTest::newRow("heif, missing file") << Opener(openHeic) << "missing.heic" << 100 << -1;
-    QTest::newRow("heif, text") << Opener(openHeic) << "notes.txt" << 100 << -1;
+    QTest::newRow("ico, missing file") << opener<QIcoMovie>() << "missing.ico" << 300 << -1;
+    QTest::newRow("ico, empty file") << opener<QIcoMovie>() << "empty.ico" << 300 << -1;
+    QTest::newRow("ico, png inside") << opener<QIcoMovie>() << "png-named.ico" << 300 << -1;
+    QTest::newRow("ico, text") << opener<QIcoMovie>() << "notes.txt" << 300 << -1;
+    QTest::newRow("icns, missing file") << opener<QIcnsMovie>(QByteArray("icns")) << "missing.icns" << 300 << 0;
+    QTest::newRow("heif, missing file") << opener<QHEICMovie>() << "missing.heic" << 100 << -1;
+    QTest::newRow("heif, text") << opener<QHEICMovie>() << "notes.txt" << 100 << -1;
     QTest::newRow("std, never opened") << Opener([](const QString &) { return std::make_unique<QStdMovie>(); })
                                        << "" << 100 << 0;
 }
@@ -344,10 +327,10 @@ void TestMovieReaders::handedToAnotherThread_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("frames");
 
-    QTest::newRow("ico") << Opener(openIco) << "three.ico" << 3;
-    QTest::newRow("icns") << Opener(openIcns) << "three.icns" << 3;
-    QTest::newRow("heif") << Opener(openHeic) << "pages.tif" << 3;
-    QTest::newRow("std") << Opener(openStd) << "anim.gif" << 3;
+    QTest::newRow("ico") << opener<QIcoMovie>() << "three.ico" << 3;
+    QTest::newRow("icns") << opener<QIcnsMovie>(QByteArray("icns")) << "three.icns" << 3;
+    QTest::newRow("heif") << opener<QHEICMovie>() << "pages.tif" << 3;
+    QTest::newRow("std") << opener<QStdMovie>(QByteArray()) << "anim.gif" << 3;
 }
 
 void TestMovieReaders::handedToAnotherThread()
