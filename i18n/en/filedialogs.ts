@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
         <source>IDS_SELECT_FOLDER</source>
         <translation>Select Folder</translation>
     </message>

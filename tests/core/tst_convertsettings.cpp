@@ -1,0 +1,281 @@
+// The settings record: its defaults, its stored (preset) byte form and its
+// registration for by-value signals.
+#include "iqconvertsettings.h"
+#include "testsupport.h"
+
+#include <QBuffer>
+#include <QDataStream>
+
+namespace {
+
+QByteArray streamed(const IQConvertSettings &settings)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << settings;
+    return bytes;
+}
+
+// Big-endian building blocks of the expected payload.
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((value >> shift) & 0xff));
+    return bytes;
+}
+
+QByteArray flag(bool value) { return QByteArray(1, value ? '\x01' : '\x00'); }
+
+QByteArray nullString() { return be32(0xffffffffu); }
+
+// QColor's own stream form: spec byte, then alpha, red, green, blue, pad as
+// 16-bit values.
+QByteArray opaqueBlack()
+{
+    return QByteArray::fromHex("01" "ffff" "0000" "0000" "0000" "0000");
+}
+
+QByteArray fontBytes(const QFont &font)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << font;
+    return bytes;
+}
+
+} // namespace
+
+class TestConvertSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultRecordBytes();
+    void roundTripKeepsUnstreamedFields();
+    void stringNullness_data();
+    void stringNullness();
+    void truncatedPayloadIsDamaged_data();
+    void truncatedPayloadIsDamaged();
+    void metaTypeByName();
+    void sharedDefaults();
+};
+
+void TestConvertSettings::defaultRecordBytes()
+{
+    const IQConvertSettings defaults;
+    QByteArray expected;
+    expected += flag(true) + nullString() + nullString() + nullString() + be32(1); // rename
+    expected += flag(true) + be32(0) + flag(false) + flag(false);                  // rotate
+    expected += flag(true) + be32(0) + opaqueBlack() + flag(false) + flag(false);  // border
+    expected += flag(true) + nullString() + fontBytes(QFont()) + opaqueBlack();    // text
+    expected += be32(28) + be32(0) + be32(0) + QByteArray::fromHex("3fb999999999999a") // 0.1
+        + be32(0) + be32(4) + be32(0) + be32(0);
+    expected += flag(true) + be32(255) + be32(0) + be32(10) + be32(50) + be32(0) + be32(0)
+        + be32(0) + be32(0); // stamp
+
+    QCOMPARE(streamed(defaults).toHex(), expected.toHex());
+}
+
+void TestConvertSettings::roundTripKeepsUnstreamedFields()
+{
+    IQConvertSettings changed;
+    changed.renameEnabled = false;
+    changed.renamePrefix = QStringLiteral("pre_");
+    changed.renameSuffix = QStringLiteral("_süß");
+    changed.renameNewName = QStringLiteral("Photo");
+    changed.renameStartNumber = -7;
+    changed.rotateEnabled = false;
+    changed.rotateMode = 7;
+    changed.flipHorizontal = true;
+    changed.flipVertical = true;
+    changed.borderEnabled = false;
+    changed.borderWidth = 12;
+    changed.borderColor = QColor(10, 20, 30, 40);
+    changed.reserved1 = true;
+    changed.reserved2 = true;
+    changed.textEnabled = false;
+    changed.watermarkText = QStringLiteral("© Vellumix\nline two");
+    changed.textFont = QFont(QStringLiteral("DejaVu Sans"), 17);
+    changed.textFont.setItalic(true);
+    changed.textColor = QColor(200, 100, 50, 128);
+    changed.textPixelSize = 31;
+    changed.textStyle = 2;
+    changed.textSizeMode = 1;
+    changed.textScale = 0.37;
+    changed.textAngle = -45;
+    changed.textPosition = 9;
+    changed.textX = 11;
+    changed.textY = 13;
+    changed.stampEnabled = false;
+    changed.stampOpacity = 77;
+    changed.stampScaleMode = 2;
+    changed.stampPercentOfImage = 33;
+    changed.stampPercentOfStamp = 150;
+    changed.stampAngle = 30;
+    changed.stampPosition = 7;
+    changed.stampX = -5;
+    changed.stampY = 99;
+    // Not part of the payload: must survive neither way.
+    changed.resizeMode = 3;
+    changed.resizeWidth = 640;
+    changed.stampImage = QImage(4, 4, QImage::Format_ARGB32);
+
+    IQConvertSettings target;
+    target.resizeEnabled = false;
+    target.resizeMode = 2;
+    target.resizeWidth = 1;
+    target.resizeHeight = 2;
+    target.resizePercent = 29;
+    target.resolutionDpi = 300;
+    target.enlargeSmall = true;
+    QImage stamp(3, 5, QImage::Format_RGB32);
+    stamp.fill(Qt::red);
+    target.stampImage = stamp;
+
+    QByteArray bytes = streamed(changed);
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> target;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+
+    QCOMPARE(target.renameEnabled, false);
+    QCOMPARE(target.renamePrefix, changed.renamePrefix);
+    QCOMPARE(target.renameSuffix, changed.renameSuffix);
+    QCOMPARE(target.renameNewName, changed.renameNewName);
+    QCOMPARE(target.renameStartNumber, -7);
+    QCOMPARE(target.rotateEnabled, false);
+    QCOMPARE(target.rotateMode, 7);
+    QCOMPARE(target.flipHorizontal, true);
+    QCOMPARE(target.flipVertical, true);
+    QCOMPARE(target.borderEnabled, false);
+    QCOMPARE(target.borderWidth, 12);
+    QCOMPARE(target.borderColor, changed.borderColor);
+    QCOMPARE(target.reserved1, true);
+    QCOMPARE(target.reserved2, true);
+    QCOMPARE(target.textEnabled, false);
+    QCOMPARE(target.watermarkText, changed.watermarkText);
+    QCOMPARE(target.textFont, changed.textFont);
+    QCOMPARE(target.textColor, changed.textColor);
+    QCOMPARE(target.textPixelSize, 31);
+    QCOMPARE(target.textStyle, 2);
+    QCOMPARE(target.textSizeMode, 1);
+    QCOMPARE(target.textScale, 0.37); // exact: an 8-byte double
+    QCOMPARE(target.textAngle, -45);
+    QCOMPARE(target.textPosition, 9);
+    QCOMPARE(target.textX, 11);
+    QCOMPARE(target.textY, 13);
+    QCOMPARE(target.stampEnabled, false);
+    QCOMPARE(target.stampOpacity, 77);
+    QCOMPARE(target.stampScaleMode, 2);
+    QCOMPARE(target.stampPercentOfImage, 33);
+    QCOMPARE(target.stampPercentOfStamp, 150);
+    QCOMPARE(target.stampAngle, 30);
+    QCOMPARE(target.stampPosition, 7);
+    QCOMPARE(target.stampX, -5);
+    QCOMPARE(target.stampY, 99);
+
+    // The resize group and the stamp image are the target's own.
+    QCOMPARE(target.resizeEnabled, false);
+    QCOMPARE(target.resizeMode, 2);
+    QCOMPARE(target.resizeWidth, 1);
+    QCOMPARE(target.resizeHeight, 2);
+    QCOMPARE(target.resizePercent, 29);
+    QCOMPARE(target.resolutionDpi, 300);
+    QCOMPARE(target.enlargeSmall, true);
+    QCOMPARE(target.stampImage, stamp);
+}
+
+void TestConvertSettings::stringNullness_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QByteArray>("countBytes");
+
+    QTest::newRow("null") << QString() << QByteArray::fromHex("ffffffff");
+    QTest::newRow("empty") << QString(QLatin1String("")) << QByteArray::fromHex("00000000");
+    QTest::newRow("text") << QStringLiteral("ab") << QByteArray::fromHex("00000004");
+}
+
+void TestConvertSettings::stringNullness()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QByteArray, countBytes);
+
+    IQConvertSettings settings;
+    settings.renamePrefix = prefix;
+    QByteArray bytes = streamed(settings);
+    QCOMPARE(bytes.mid(1, 4).toHex(), countBytes.toHex()); // right after renameEnabled
+
+    IQConvertSettings back;
+    back.renamePrefix = QStringLiteral("old");
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.renamePrefix.isNull(), prefix.isNull());
+    QCOMPARE(back.renamePrefix, prefix);
+}
+
+void TestConvertSettings::truncatedPayloadIsDamaged_data()
+{
+    QTest::addColumn<int>("keep");
+
+    const int full = streamed(IQConvertSettings()).size();
+    QTest::newRow("empty") << 0;
+    QTest::newRow("inside the first string count") << 3;
+    QTest::newRow("inside the font") << full / 2;
+    QTest::newRow("last byte missing") << full - 1;
+}
+
+void TestConvertSettings::truncatedPayloadIsDamaged()
+{
+    QFETCH(int, keep);
+
+    QByteArray bytes = streamed(IQConvertSettings()).left(keep);
+    IQConvertSettings settings;
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> settings;
+    QVERIFY(in.status() != QDataStream::Ok);
+}
+
+void TestConvertSettings::metaTypeByName()
+{
+    const QMetaType type = QMetaType::fromName("IQConvertSettings");
+    QVERIFY(type.isValid());
+    QCOMPARE(type, QMetaType::fromType<IQConvertSettings>());
+    QVERIFY(type.hasRegisteredDataStreamOperators());
+
+    // A variant travels through the registered stream operators.
+    IQConvertSettings settings;
+    settings.watermarkText = QStringLiteral("by value");
+    settings.stampAngle = 12;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << QVariant::fromValue(settings);
+    }
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    QVariant back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.metaType(), type);
+    QCOMPARE(back.value<IQConvertSettings>().watermarkText, settings.watermarkText);
+    QCOMPARE(back.value<IQConvertSettings>().stampAngle, 12);
+}
+
+void TestConvertSettings::sharedDefaults()
+{
+    const IQConvertSettings &first = IQConvertSettings::sharedDefaults();
+    QCOMPARE(&IQConvertSettings::sharedDefaults(), &first);
+    QCOMPARE(streamed(first), streamed(IQConvertSettings()));
+    QCOMPARE(first.resolutionDpi, 96);
+    QVERIFY(first.resizeEnabled);
+}
+
+VELLUMIX_TEST_MAIN(TestConvertSettings)
+#include "tst_convertsettings.moc"
