@@ -91,6 +91,7 @@ private slots:
     void wrappingReaders_data();
     void wrappingReaders();
     void icnsStopsAfterLastImage();
+    void icnsWhateverTheName();
     void undecodableIcoEntry();
     void invalidReaders_data();
     void invalidReaders();
@@ -208,6 +209,27 @@ void TestMovieReaders::icnsStopsAfterLastImage()
     QVERIFY(movie.jumpToFrame(0));
     QCOMPARE(movie.currentFrameNumber(), 0);
     QVERIFY(!movie.currentImage().isNull());
+}
+
+void TestMovieReaders::icnsWhateverTheName()
+{
+    // A lying suffix gives the document another format name; the file is
+    // still read as the icon file it is.
+    QVERIFY(QFile::copy(path("three.icns"), path("icns-named.ico")));
+    QIcnsMovie named;
+    QVERIFY(named.open(path("icns-named.ico"), "ico"));
+    QCOMPARE(named.frameCount(), 3);
+    QVERIFY(!named.currentImage().isNull());
+
+    // A file that opens makes a valid reader, with nothing in it.
+    QIcnsMovie text;
+    QVERIFY(text.open(path("notes.txt"), "icns"));
+    QVERIFY(text.isValid());
+    QCOMPARE(text.frameCount(), 0);
+    QVERIFY(text.currentImage().isNull());
+    QVERIFY(!text.jumpToFrame(0));
+    QVERIFY(!text.jumpToNextFrame());
+    QCOMPARE(text.currentFrameNumber(), 0);
 }
 
 void TestMovieReaders::undecodableIcoEntry()
