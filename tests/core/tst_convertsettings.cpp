@@ -53,6 +53,7 @@ class TestConvertSettings : public QObject
     Q_OBJECT
 private slots:
     void defaultRecordBytes();
+    void unstreamedDefaults();
     void roundTripKeepsUnstreamedFields();
     void stringNullness_data();
     void stringNullness();
@@ -76,6 +77,20 @@ void TestConvertSettings::defaultRecordBytes()
         + be32(0) + be32(0); // stamp
 
     QCOMPARE(streamed(defaults).toHex(), expected.toHex());
+}
+
+void TestConvertSettings::unstreamedDefaults()
+{
+    // The payload does not carry these, so the bytes above cannot show them.
+    const IQConvertSettings defaults;
+    QCOMPARE(defaults.resizeEnabled, true);
+    QCOMPARE(defaults.resizeMode, 0);
+    QCOMPARE(defaults.resizeWidth, 0);
+    QCOMPARE(defaults.resizeHeight, 0);
+    QCOMPARE(defaults.resizePercent, 100);
+    QCOMPARE(defaults.resolutionDpi, 96);
+    QCOMPARE(defaults.enlargeSmall, false);
+    QVERIFY(defaults.stampImage.isNull());
 }
 
 void TestConvertSettings::roundTripKeepsUnstreamedFields()
