@@ -82,7 +82,7 @@ QList<QImage> readFrames(const QString &path)
 
 struct GifFacts {
     QList<int> delays;
-    bool loops = false;
+    bool loops = false; // forever
 };
 
 // Delays and the looping extension as giflib reads them.
@@ -101,9 +101,12 @@ GifFacts readFacts(const QString &path)
             const SavedImage &image = gif->SavedImages[i];
             for (int e = 0; e < image.ExtensionBlockCount; ++e) {
                 const ExtensionBlock &block = image.ExtensionBlocks[e];
-                if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11
-                    && memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0)
-                    facts.loops = true;
+                if (block.Function != APPLICATION_EXT_FUNC_CODE || block.ByteCount != 11
+                    || memcmp(block.Bytes, "NETSCAPE2.0", 11) != 0 || e + 1 >= image.ExtensionBlockCount)
+                    continue;
+                // Its sub-block: 1, then the loop count (0 = forever) in little-endian.
+                const ExtensionBlock &loop = image.ExtensionBlocks[e + 1];
+                facts.loops = loop.ByteCount == 3 && loop.Bytes[0] == 1 && loop.Bytes[1] == 0 && loop.Bytes[2] == 0;
             }
         }
     }
