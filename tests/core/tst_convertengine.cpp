@@ -126,6 +126,8 @@ private slots:
     void border();
     void textPlacement_data();
     void textPlacement();
+    void textStyle_data();
+    void textStyle();
     void textStrength_data();
     void textStrength();
     void textFitsFractionOfWidth_data();
@@ -524,6 +526,49 @@ void TestConvertEngine::textPlacement()
         QVERIFY(ink.height() > 2 * ink.width());
     else if (angle == 0)
         QVERIFY(ink.width() > 2 * ink.height());
+}
+
+void TestConvertEngine::textStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("against"); // how it compares with the normal style
+
+    QTest::newRow("1 bold") << 1 << "more ink";
+    QTest::newRow("2 italic") << 2 << "other shape";
+    QTest::newRow("5 as normal") << 5 << "same";
+}
+
+void TestConvertEngine::textStyle()
+{
+    QFETCH(int, style);
+    QFETCH(QString, against);
+
+    IQConvertSettings settings = neutralSettings();
+    settings.watermarkText = QStringLiteral("Vellumix");
+    settings.textFont = testFont();
+    settings.textSizeMode = TextFixedPixels;
+    settings.textPixelSize = 40;
+    settings.textPosition = PositionCenter;
+    const QImage source = filled(300, 100, Qt::white);
+    const QImage normal = IQConvertEngine(&settings).process(source);
+    settings.textStyle = style;
+    const QImage styled = IQConvertEngine(&settings).process(source);
+
+    auto inkPixels = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    if (against == QLatin1String("same")) {
+        VELLUMIX_COMPARE_IMAGES(styled, normal, 0);
+    } else if (against == QLatin1String("more ink")) {
+        QVERIFY2(inkPixels(styled) > inkPixels(normal) * 11 / 10,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(inkPixels(styled)).arg(inkPixels(normal))));
+    } else {
+        QVERIFY(styled != normal);
+    }
 }
 
 void TestConvertEngine::textStrength_data()
