@@ -103,6 +103,17 @@ QFont testFont()
     return font;
 }
 
+// Neutral settings with a text watermark at a fixed pixel size.
+IQConvertSettings fixedSizeText(const QString &text, int pixelSize)
+{
+    IQConvertSettings settings = neutralSettings();
+    settings.watermarkText = text;
+    settings.textFont = testFont();
+    settings.textSizeMode = TextFixedPixels;
+    settings.textPixelSize = pixelSize;
+    return settings;
+}
+
 } // namespace
 
 class TestConvertEngine : public QObject
@@ -502,11 +513,7 @@ void TestConvertEngine::textPlacement()
     QFETCH(int, angle);
     QFETCH(QString, cell);
 
-    IQConvertSettings settings = neutralSettings();
-    settings.watermarkText = QStringLiteral("Vellumix");
-    settings.textFont = testFont();
-    settings.textSizeMode = TextFixedPixels;
-    settings.textPixelSize = 24;
+    IQConvertSettings settings = fixedSizeText(QStringLiteral("Vellumix"), 24);
     settings.textPosition = position;
     settings.textAngle = angle;
     settings.textX = 470;
@@ -543,11 +550,7 @@ void TestConvertEngine::textStyle()
     QFETCH(int, style);
     QFETCH(QString, against);
 
-    IQConvertSettings settings = neutralSettings();
-    settings.watermarkText = QStringLiteral("Vellumix");
-    settings.textFont = testFont();
-    settings.textSizeMode = TextFixedPixels;
-    settings.textPixelSize = 40;
+    IQConvertSettings settings = fixedSizeText(QStringLiteral("Vellumix"), 40);
     settings.textPosition = PositionCenter;
     const QImage source = filled(300, 100, Qt::white);
     const QImage normal = IQConvertEngine(&settings).process(source);
@@ -598,12 +601,8 @@ void TestConvertEngine::textStrength()
     QFETCH(int, minDarkest);
     QFETCH(int, maxDarkest);
 
-    IQConvertSettings settings = neutralSettings();
+    IQConvertSettings settings = fixedSizeText(text, 40);
     settings.textEnabled = enabled;
-    settings.watermarkText = text;
-    settings.textFont = testFont();
-    settings.textSizeMode = TextFixedPixels;
-    settings.textPixelSize = 40;
     settings.textColor = QColor(0, 0, 0, alpha);
     const QImage result = IQConvertEngine(&settings).process(source);
 

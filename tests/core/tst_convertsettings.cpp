@@ -46,6 +46,13 @@ QByteArray fontBytes(const QFont &font)
     return bytes;
 }
 
+// The resize group, which the payload leaves out, in field order.
+QList<int> resizeGroup(const IQConvertSettings &s)
+{
+    return {s.resizeEnabled, s.resizeMode, s.resizeWidth, s.resizeHeight,
+            s.resizePercent, s.resolutionDpi, s.enlargeSmall};
+}
+
 } // namespace
 
 class TestConvertSettings : public QObject
@@ -83,13 +90,7 @@ void TestConvertSettings::unstreamedDefaults()
 {
     // The payload does not carry these, so the bytes above cannot show them.
     const IQConvertSettings defaults;
-    QCOMPARE(defaults.resizeEnabled, true);
-    QCOMPARE(defaults.resizeMode, 0);
-    QCOMPARE(defaults.resizeWidth, 0);
-    QCOMPARE(defaults.resizeHeight, 0);
-    QCOMPARE(defaults.resizePercent, 100);
-    QCOMPARE(defaults.resolutionDpi, 96);
-    QCOMPARE(defaults.enlargeSmall, false);
+    QCOMPARE(resizeGroup(defaults), (QList<int>{true, 0, 0, 0, 100, 96, false}));
     QVERIFY(defaults.stampImage.isNull());
 }
 
@@ -193,13 +194,7 @@ void TestConvertSettings::roundTripKeepsUnstreamedFields()
     QCOMPARE(target.stampY, 99);
 
     // The resize group and the stamp image are the target's own.
-    QCOMPARE(target.resizeEnabled, false);
-    QCOMPARE(target.resizeMode, 2);
-    QCOMPARE(target.resizeWidth, 1);
-    QCOMPARE(target.resizeHeight, 2);
-    QCOMPARE(target.resizePercent, 29);
-    QCOMPARE(target.resolutionDpi, 300);
-    QCOMPARE(target.enlargeSmall, true);
+    QCOMPARE(resizeGroup(target), (QList<int>{false, 2, 1, 2, 29, 300, true}));
     QCOMPARE(target.stampImage, stamp);
 }
 

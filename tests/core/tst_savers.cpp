@@ -1,5 +1,6 @@
 // The image savers: canvas fitting, every output format written and read
 // back, and failures that leave no file and old files whole.
+#include "gifreadback.h"
 #include "imagecompare.h"
 #include "iqgifskisavinghelper.h"
 #include "iqimagesavinghelper.h"
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include <gif_lib.h>
 #include <webp/demux.h>
 
 namespace {
@@ -105,25 +105,6 @@ QList<WebpFrame> webpFrames(const QByteArray &bytes)
     }
     WebPDemuxDelete(demux);
     return frames;
-}
-
-// Frame delays in centiseconds as giflib reads them.
-QList<int> gifDelays(const QString &path)
-{
-    QList<int> delays;
-    int error = 0;
-    GifFileType *gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
-    if (!gif)
-        return delays;
-    if (DGifSlurp(gif) == GIF_OK) {
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            GraphicsControlBlock control{};
-            DGifSavedExtensionToGCB(gif, i, &control);
-            delays << control.DelayTime;
-        }
-    }
-    DGifCloseFile(gif, &error);
-    return delays;
 }
 
 QList<QImage> readFrames(const QString &path)
@@ -452,7 +433,7 @@ void TestSavers::gifFrameTimes()
     for (int i = 0; i < delaysMs.size(); ++i)
         QVERIFY(saver.addFrame(solid(QSize(40, 30), QColor::fromHsv(i * 80, 255, 255)), delaysMs[i]));
     QVERIFY(saver.finish());
-    QCOMPARE(gifDelays(path), expected);
+    QCOMPARE(readGifBack(path).delays, expected);
 }
 
 void TestSavers::webpFrameTimes()
