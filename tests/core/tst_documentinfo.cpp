@@ -2,6 +2,7 @@
 // type, orientation, size) and the camera summary read through Exiv2.
 #include "animations.h"
 #include "exifjpeg.h"
+#include "heicmaker.h"
 #include "iconfiles.h"
 #include "iqdocumentinfo.h"
 #include "iqimagefile.h"
@@ -151,6 +152,9 @@ void TestDocumentInfo::detection_data()
     QTest::newRow("ico") << "icon.ico" << ico << "ico" << 1 << "image/vnd.microsoft.icon";
     QTest::newRow("icns") << "icon.icns" << icns << "icns" << 1 << "image/x-icns";
     QTest::newRow("tiff keeps its suffix") << "pages.TIF" << tiff << "tif" << 1 << "image/tiff";
+    QTest::newRow("heic keeps its suffix") << "photo.HEIC" << Maker([](const QString &p) {
+        return writeText(p, heicmaker::makeHeic({heicmaker::quadrantImage(QSize(64, 48))}));
+    }) << "heic" << 1 << "image/heif";
     QTest::newRow("png named jpg") << "liar.jpg" << image("PNG") << "png" << 1 << "image/png";
     QTest::newRow("gif named png") << "liar.png" << gif << "gif" << 2 << "image/gif";
     QTest::newRow("jpeg named bmp") << "liar.bmp" << image("JPEG") << "jpg" << 1 << "image/jpeg";
@@ -223,6 +227,9 @@ void TestDocumentInfo::pixelSize_data()
     QTest::newRow("ico: the first entry") << Maker([](const QString &p) {
         return fixtures::makeIcoFile(p, {fixtures::iconImage(48, Qt::red), fixtures::iconImage(16, Qt::blue)});
     }) << QSize(48, 48);
+    QTest::newRow("heic") << Maker([](const QString &p) {
+        return writeText(p, heicmaker::makeHeic({heicmaker::quadrantImage(QSize(66, 42))}));
+    }) << QSize(66, 42);
     QTest::newRow("not an image") << Maker([](const QString &p) { return writeText(p, "hello"); }) << QSize(0, 0);
     QTest::newRow("missing") << Maker() << QSize(0, 0);
 }

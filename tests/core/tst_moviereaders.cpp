@@ -2,6 +2,7 @@
 // loop counts, stepping and wrapping, refused jumps and what an invalid
 // reader answers.
 #include "animations.h"
+#include "heicmaker.h"
 #include "iconfiles.h"
 #include "multipagetiff.h"
 #include "qheicmovie.h"
@@ -117,6 +118,11 @@ void TestMovieReaders::initTestCase()
     const QList<QImage> frames = fixtures::animationFrames(QSize(24, 16), {Qt::red, Qt::green, Qt::blue});
     QVERIFY(fixtures::makeAnimatedGif(path("anim.gif"), frames, {2000, 50, 0}));
     QVERIFY(fixtures::makeAnimatedWebp(path("anim.webp"), frames, {2000, 50, 3000}));
+    const QList<QImage> heicImages = {heicmaker::quadrantImage(QSize(64, 48)),
+                                      heicmaker::quadrantImage(QSize(32, 40)),
+                                      heicmaker::quadrantImage(QSize(48, 48))};
+    QVERIFY(writeBytes(path("three.heic"), heicmaker::makeHeic(heicImages)));
+    QVERIFY(writeBytes(path("one.heic"), heicmaker::makeHeic(heicImages.mid(0, 1))));
     QVERIFY(writeBytes(path("notes.txt"), "hello"));
     QVERIFY(writeBytes(path("empty.ico"), QByteArray()));
     QImage png(10, 10, QImage::Format_RGB32);
@@ -136,8 +142,11 @@ void TestMovieReaders::wrappingReaders_data()
     // The HEIF reader reads any multi-image file the image reader knows.
     QTest::newRow("ico, three sizes") << opener<QIcoMovie>() << "three.ico" << squares({16, 32, 48}) << 300 << false;
     QTest::newRow("cursor") << opener<QIcoMovie>() << "cursor.cur" << squares({32, 16}) << 300 << false;
-    QTest::newRow("heif reader, three pages") << opener<QHEICMovie>() << "pages.tif" << squares({20, 12, 30}) << 100
-                                              << true;
+    QTest::newRow("heif, three images") << opener<QHEICMovie>() << "three.heic"
+                                        << QList<QSize>{{64, 48}, {32, 40}, {48, 48}} << 100 << true;
+    QTest::newRow("heif, one image") << opener<QHEICMovie>() << "one.heic" << QList<QSize>{{64, 48}} << 100 << true;
+    QTest::newRow("heif reader, three tiff pages") << opener<QHEICMovie>() << "pages.tif" << squares({20, 12, 30})
+                                                   << 100 << true;
 }
 
 void TestMovieReaders::wrappingReaders()
@@ -167,15 +176,16 @@ void TestMovieReaders::wrappingReaders()
     QCOMPARE(movie->currentImage().size(), sizes.first());
 
     // Reading twice does not move on.
-    QVERIFY(movie->jumpToFrame(1));
-    QCOMPARE(movie->currentImage().size(), sizes.at(1));
-    QCOMPARE(movie->currentImage().size(), sizes.at(1));
+    const int second = qMin(1, int(sizes.size()) - 1);
+    QVERIFY(movie->jumpToFrame(second));
+    QCOMPARE(movie->currentImage().size(), sizes.at(second));
+    QCOMPARE(movie->currentImage().size(), sizes.at(second));
 
     // Jumps outside the frames are refused and change nothing.
     QVERIFY(!movie->jumpToFrame(-1));
     QVERIFY(!movie->jumpToFrame(sizes.size()));
-    QCOMPARE(movie->currentFrameNumber(), 1);
-    QCOMPARE(movie->currentImage().size(), sizes.at(1));
+    QCOMPARE(movie->currentFrameNumber(), second);
+    QCOMPARE(movie->currentImage().size(), sizes.at(second));
     QVERIFY(movie->jumpToFrame(sizes.size() - 1));
     QCOMPARE(movie->currentImage().size(), sizes.last());
 }
@@ -351,7 +361,7 @@ void TestMovieReaders::handedToAnotherThread_data()
 
     QTest::newRow("ico") << opener<QIcoMovie>() << "three.ico" << 3;
     QTest::newRow("icns") << opener<QIcnsMovie>(QByteArray("icns")) << "three.icns" << 3;
-    QTest::newRow("heif") << opener<QHEICMovie>() << "pages.tif" << 3;
+    QTest::newRow("heif") << opener<QHEICMovie>() << "three.heic" << 3;
     QTest::newRow("std") << opener<QStdMovie>(QByteArray()) << "anim.gif" << 3;
 }
 
