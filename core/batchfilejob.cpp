@@ -85,7 +85,7 @@ bool BatchFileJob::readFirst()
 
 bool BatchFileJob::framesAsFiles() const
 {
-    return m_context.format != OutputGif && m_context.format != OutputWebp && m_count > 1;
+    return m_context.options.format != OutputGif && m_context.options.format != OutputWebp && m_count > 1;
 }
 
 QImage BatchFileJob::readImage(int k)
@@ -107,7 +107,7 @@ void BatchFileJob::convert()
 {
     if (m_unreadable)
         return;
-    if (m_context.format == OutputGif || m_context.format == OutputWebp)
+    if (m_context.options.format == OutputGif || m_context.options.format == OutputWebp)
         convertAnimation();
     else if (framesAsFiles())
         convertFrames();
@@ -122,17 +122,17 @@ void BatchFileJob::convertAnimation()
 {
     if (stopped())
         return;
-    const bool gif = m_context.format == OutputGif;
+    const bool gif = m_context.options.format == OutputGif;
     const QString path = temporaryPath(0);
     const QImage first = m_context.engine->process(readImage(0));
     IQGifSkiSavingHelper gifSaver;
     IQWebpSavingHelper webpSaver;
     if (gif) {
-        gifSaver.open(first.width(), first.height(), path, m_context.gifQuality);
+        gifSaver.open(first.width(), first.height(), path, m_context.options.gifQuality);
         gifSaver.addFrame(first, 0);
     } else {
         webpSaver.open(first.width(), first.height(), path);
-        webpSaver.addFrame(first, m_context.frameDurationMs, 0, m_context.webpQuality);
+        webpSaver.addFrame(first, m_context.options.frameDurationMs, 0, m_context.options.webpQuality);
     }
     for (int k = 1; k < m_count; ++k) {
         if (m_context.stop->load()) {
@@ -143,9 +143,9 @@ void BatchFileJob::convertAnimation()
         }
         const QImage frame = m_context.engine->process(readImage(k));
         if (gif)
-            gifSaver.addFrame(frame, m_context.frameDurationMs);
+            gifSaver.addFrame(frame, m_context.options.frameDurationMs);
         else
-            webpSaver.addFrame(frame, m_context.frameDurationMs, 0, m_context.webpQuality);
+            webpSaver.addFrame(frame, m_context.options.frameDurationMs, 0, m_context.options.webpQuality);
     }
     const bool written = gif ? gifSaver.finish() : webpSaver.finish();
     if (!written)
@@ -177,12 +177,12 @@ void BatchFileJob::convertStill()
 bool BatchFileJob::saveStill(const QImage &image, const QString &path) const
 {
     bool written = false;
-    if (m_context.format == OutputTiff) {
-        written = saveTiffImage(image, path, m_context.tiffCompression != 0);
+    if (m_context.options.format == OutputTiff) {
+        written = saveTiffImage(image, path, m_context.options.tiffCompression != 0);
     } else {
         // Any other format value writes a JPEG, as its extension says.
         IQImageSavingHelper saver;
-        saver.quality = m_context.jpegQuality;
+        saver.quality = m_context.options.jpegQuality;
         written = saver.save(image, path);
     }
     if (!written)

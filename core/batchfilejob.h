@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batchoutputoptions.h"
+
 #include <QImage>
 #include <QMutex>
 #include <QString>
@@ -16,14 +18,11 @@ class QImageReader;
 // once when the batch starts) and the batch's stop flag.
 struct BatchJobContext
 {
+    explicit BatchJobContext(const BatchOutputOptions &options) : options(options) {}
+
     const IQConvertEngine *engine = nullptr;
-    int format = 0;
+    const BatchOutputOptions options;
     QString extension;
-    int jpegQuality = 90;
-    int gifQuality = 100;
-    int webpQuality = 90;
-    int frameDurationMs = 100;
-    int tiffCompression = 0;
     // outputDir + "/.vellumix-<random>": temporary outputs are named from it.
     QString temporaryStem;
     const std::atomic<bool> *stop = nullptr;

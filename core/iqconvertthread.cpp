@@ -219,15 +219,9 @@ void IQConvertThread::run()
 {
     m_written.clear();
     if (m_settings && m_options && m_engine) {
-        BatchJobContext context;
+        BatchJobContext context(*m_options);
         context.engine = m_engine.get();
-        context.format = m_options->format;
         context.extension = outputFormatExtension(m_options->format);
-        context.jpegQuality = m_options->jpegQuality;
-        context.gifQuality = m_options->gifQuality;
-        context.webpQuality = m_options->webpQuality;
-        context.frameDurationMs = m_options->frameDurationMs;
-        context.tiffCompression = m_options->tiffCompression;
         // Hidden, and random so that no output name of ours or anybody's matches.
         context.temporaryStem = m_options->outputDir + QStringLiteral("/.vellumix-")
             + QString::number(QRandomGenerator::system()->generate64(), 16);

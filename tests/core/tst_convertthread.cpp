@@ -70,6 +70,30 @@ QColor centre(const QImage &image)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
+// Expected outputs are written "name=colour".
+QStringList namesOf(const QStringList &expected)
+{
+    QStringList names;
+    for (const QString &entry : expected)
+        names << entry.section(QLatin1Char('='), 0, 0);
+    return names;
+}
+
+void verifyColours(const QString &folder, const QStringList &expected)
+{
+    for (const QString &entry : expected) {
+        const QImage image = readFrame(QDir(folder).filePath(entry.section(QLatin1Char('='), 0, 0)));
+        QVERIFY2(near(centre(image), QColor(entry.section(QLatin1Char('='), 1))), qPrintable(entry));
+    }
+}
+
+// An empty output folder in the test's temporary folder.
+QString outputFolder(const QTemporaryDir &dir)
+{
+    const QString out = dir.filePath(QStringLiteral("out"));
+    return QDir().mkpath(out) ? out : QString();
+}
+
 struct BatchResult
 {
     QList<int> announced;
@@ -186,8 +210,8 @@ void TestConvertThread::stopBetweenFiles()
     QStringList files;
     for (int i = 0; i < 5; ++i)
         files << writePng(dir.filePath(QStringLiteral("src/f%1.png").arg(i)), Qt::red);
-    const QString out = dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
     IQConvertSettings settings;
     BatchOutputOptions options = outputOptions(out, OutputJpeg);
 
@@ -237,8 +261,8 @@ void TestConvertThread::numbering()
             files << writePng(path, QColor(sources[i]));
         }
     }
-    const QString out = dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
     IQConvertSettings settings;
     settings.renameEnabled = true;
     settings.renameNewName = QStringLiteral("trip");
@@ -251,14 +275,8 @@ void TestConvertThread::numbering()
         all << i;
     QCOMPARE(result.announced, all);
 
-    QStringList names;
-    for (const QString &entry : expected)
-        names << entry.section(QLatin1Char('='), 0, 0);
-    QCOMPARE(entries(out), names);
-    for (const QString &entry : expected) {
-        const QImage image = readFrame(QDir(out).filePath(entry.section(QLatin1Char('='), 0, 0)));
-        QVERIFY2(near(centre(image), QColor(entry.section(QLatin1Char('='), 1))), qPrintable(entry));
-    }
+    QCOMPARE(entries(out), namesOf(expected));
+    verifyColours(out, expected);
 }
 
 void TestConvertThread::stillToGif_data()
@@ -279,8 +297,8 @@ void TestConvertThread::stillToGif()
     QFETCH(QSize, size);
     QFETCH(bool, written);
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
     const QStringList files{writePng(dir.filePath(QStringLiteral("still.png")), Qt::blue, size)};
     IQConvertSettings settings;
     BatchOutputOptions options = outputOptions(out, OutputGif);
@@ -309,8 +327,8 @@ void TestConvertThread::tiffPages()
 {
     QFETCH(int, threads);
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
     const QString source = dir.filePath(QStringLiteral("scan.tif"));
     QVERIFY(fixtures::makePagedTiff(source, {solid(QSize(30, 20), Qt::red), solid(QSize(21, 33), Qt::blue)}));
     IQConvertSettings settings;
@@ -349,8 +367,8 @@ void TestConvertThread::animatedGif()
     QFETCH(int, format);
     QFETCH(QStringList, names);
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
     const QString source = dir.filePath(QStringLiteral("anim.gif"));
     QVERIFY(writeAnimatedGif(source));
     IQConvertSettings settings;
@@ -394,8 +412,8 @@ void TestConvertThread::sameBaseName()
     QFETCH(bool, existing);
     QFETCH(QStringList, expected);
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
     if (existing)
         QVERIFY(solid(QSize(8, 8), QColor(QStringLiteral("green"))).save(QDir(out).filePath(QStringLiteral("x.jpg"))));
     const QStringList files{writePng(dir.filePath(QStringLiteral("a/x.png")), Qt::red),
@@ -405,14 +423,8 @@ void TestConvertThread::sameBaseName()
     options.overwrite = overwrite;
 
     runBatch(files, settings, options, threads);
-    QStringList names;
-    for (const QString &entry : expected)
-        names << entry.section(QLatin1Char('='), 0, 0);
-    QCOMPARE(entries(out), names);
-    for (const QString &entry : expected) {
-        const QImage image = readFrame(QDir(out).filePath(entry.section(QLatin1Char('='), 0, 0)));
-        QVERIFY2(near(centre(image), QColor(entry.section(QLatin1Char('='), 1))), qPrintable(entry));
-    }
+    QCOMPARE(entries(out), namesOf(expected));
+    verifyColours(out, expected);
 }
 
 void TestConvertThread::orientation_data()
@@ -434,8 +446,8 @@ void TestConvertThread::orientation()
     QFETCH(int, orientation);
     QFETCH(QTransform, upright);
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
     const QImage stored = quadrants(QSize(64, 48));
     const QString source = dir.filePath(QStringLiteral("photo.jpg"));
     QVERIFY(fixtures::makeOrientedJpeg(source, stored, orientation));
@@ -481,11 +493,7 @@ void TestConvertThread::outputOverSource()
 
     runBatch(list, settings, options, threads);
     QCOMPARE(entries(folder), QStringList({"x.jpg", "x.png", "x_1.jpg", "y.jpg", "y.png"}));
-    const QStringList expected{"x.jpg=red", "x_1.jpg=red", "y.jpg=yellow"};
-    for (const QString &entry : expected) {
-        const QImage image = readFrame(QDir(folder).filePath(entry.section(QLatin1Char('='), 0, 0)));
-        QVERIFY2(near(centre(image), QColor(entry.section(QLatin1Char('='), 1))), qPrintable(entry));
-    }
+    verifyColours(folder, {"x.jpg=red", "x_1.jpg=red", "y.jpg=yellow"});
     QCOMPARE(readFrame(QDir(folder).filePath(QStringLiteral("y.jpg"))).width(), 32);
     QCOMPARE(readFrame(QDir(folder).filePath(QStringLiteral("x_1.jpg"))).width(), 32);
 
