@@ -51,7 +51,7 @@ QString firstFree(const QString &path, const QString &folder, const QString &ste
     return free;
 }
 
-QString singleOutputPath(const QString &base, const QString &extension, bool keepBase, int number,
+QString outputPathAvoiding(const QString &base, const QString &extension, bool keepBase, int number,
                          const IQConvertSettings &settings, const BatchOutputOptions &options,
                          const QSet<QString> *written)
 {
@@ -112,7 +112,7 @@ QString IQConvertThread::outputBaseName(const QString &sourcePath, const IQConve
 QString IQConvertThread::outputPath(const QString &base, const QString &extension, bool keepBase, int number,
                                     const IQConvertSettings &settings, const BatchOutputOptions &options)
 {
-    return singleOutputPath(base, extension, keepBase, number, settings, options, nullptr);
+    return outputPathAvoiding(base, extension, keepBase, number, settings, options, nullptr);
 }
 
 QString IQConvertThread::frameOutputPath(const QString &base, const QString &extension, bool keepBase, int number,
@@ -124,8 +124,10 @@ QString IQConvertThread::frameOutputPath(const QString &base, const QString &ext
 
 // Hands out the jobs of a batch in list order. With one thread each job runs
 // on the worker's own thread when its turn comes; otherwise jobs run ahead on
-// a pool, at most two per thread waiting to be placed, so that no more than
-// about two decoded images per thread are in memory.
+// a pool of that many threads, at most twice as many jobs started as threads.
+// Only running jobs hold decoded images (the source and its conversion), and
+// finished ones wait with their results on disk, so memory stays at about
+// two decoded images per thread.
 class IQConvertThread::Scheduler
 {
 public:
@@ -270,7 +272,7 @@ void IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool 
             continue;
         const QString path = frames
             ? frameOutputPathAvoiding(base, extension, keepBase, number, k + 1, *m_settings, *m_options, &m_written)
-            : singleOutputPath(base, extension, keepBase, number, *m_settings, *m_options, &m_written);
+            : outputPathAvoiding(base, extension, keepBase, number, *m_settings, *m_options, &m_written);
         if (putInPlace(temporary, path)) {
             job.released(k);
             m_written.insert(path);
