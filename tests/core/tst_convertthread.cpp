@@ -6,8 +6,8 @@
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
 #include "iqgifskisavinghelper.h"
-#include "orientedjpeg.h"
-#include "pagedtiff.h"
+#include "exifjpeg.h"
+#include "multipagetiff.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -150,19 +150,6 @@ bool writeAnimatedGif(const QString &path)
     for (int k = 0; k < frameColours.size(); ++k)
         ok = saver.addFrame(solid(QSize(32, 32), frameColours[k]), k == 0 ? 0 : 100) && ok;
     return saver.finish() && ok;
-}
-
-// A picture with a different colour in each quadrant.
-QImage quadrants(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    const int w = size.width() / 2, h = size.height() / 2;
-    painter.fillRect(0, 0, w, h, Qt::red);
-    painter.fillRect(w, 0, size.width() - w, h, Qt::green);
-    painter.fillRect(0, h, w, size.height() - h, Qt::blue);
-    painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
-    return image;
 }
 
 QList<QColor> quadrantColours(const QImage &image)
@@ -330,7 +317,7 @@ void TestConvertThread::tiffPages()
     const QString out = outputFolder(dir);
     QVERIFY(!out.isEmpty());
     const QString source = dir.filePath(QStringLiteral("scan.tif"));
-    QVERIFY(fixtures::makePagedTiff(source, {solid(QSize(30, 20), Qt::red), solid(QSize(21, 33), Qt::blue)}));
+    QVERIFY(fixtures::makeMultiPageTiff(source, {solid(QSize(30, 20), Qt::red), solid(QSize(21, 33), Qt::blue)}));
     IQConvertSettings settings;
     BatchOutputOptions options = outputOptions(out, OutputTiff);
 
@@ -448,9 +435,9 @@ void TestConvertThread::orientation()
     QTemporaryDir dir;
     const QString out = outputFolder(dir);
     QVERIFY(!out.isEmpty());
-    const QImage stored = quadrants(QSize(64, 48));
+    const QImage stored = fixtures::exifJpegPicture(QSize(64, 48));
     const QString source = dir.filePath(QStringLiteral("photo.jpg"));
-    QVERIFY(fixtures::makeOrientedJpeg(source, stored, orientation));
+    QVERIFY(fixtures::writeExifJpeg(source, stored.size(), orientation));
     IQConvertSettings settings;
     BatchOutputOptions options = outputOptions(out, OutputPng);
 
