@@ -16,7 +16,9 @@
 
 // Names are joined by concatenation (never chained arg() calls) so that user
 // text such as "%2" stays literal, and every user-given part goes through
-// cleanNamePart so that no output lands outside the output folder.
+// cleanNamePart so that no output lands outside the output folder. The base
+// is either the cleaned new name or the source's own file name, which is
+// kept as it stands (it cannot hold a separator).
 
 namespace {
 
@@ -24,9 +26,9 @@ QString outputName(const QString &base, bool keepBase, int number, const IQConve
 {
     QString name;
     if (settings.renameEnabled)
-        name = cleanNamePart(settings.renamePrefix) + cleanNamePart(base) + cleanNamePart(settings.renameSuffix);
+        name = cleanNamePart(settings.renamePrefix) + base + cleanNamePart(settings.renameSuffix);
     else
-        name = cleanNamePart(base);
+        name = base;
     if (!keepBase)
         name += QLatin1Char('_') + QString::number(number);
     return name;
