@@ -34,6 +34,13 @@ void enableBmffOnce()
 #endif
 }
 
+// A RIFF container the database could not name more closely. Newer MIME
+// databases call it application/x-riff instead of audio/x-riff.
+bool isGenericRiff(const QString &mimeName)
+{
+    return mimeName == QLatin1String("audio/x-riff") || mimeName == QLatin1String("application/x-riff");
+}
+
 enum class ValueText { Plain, Exposure, FNumber, FocalLength };
 
 // A rational with a zero or negative part (a broken value, or an unsigned one
@@ -126,7 +133,7 @@ void IQDocumentInfo::detect()
         m_format = QStringLiteral("gif");
         m_kind = DocumentAnimated;
     } else if (name == QLatin1String("image/webp")
-               || (name == QLatin1String("audio/x-riff") && lowerSuffix == QLatin1String("webp"))) {
+               || (isGenericRiff(name) && lowerSuffix == QLatin1String("webp"))) {
         m_format = QStringLiteral("webp");
         m_kind = isAnimatedWebp() ? DocumentAnimated : DocumentStill;
     } else if (name == QLatin1String("image/bmp")) {

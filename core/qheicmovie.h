@@ -1,11 +1,10 @@
 #pragma once
 
-#include "imagereaderframes.h"
-#include "qmovieproxy.h"
+#include "imagereadermovie.h"
 
 // HEIF files with several top-level images, read through the image reader
 // (which reaches the HEIF plug-in). Image sequences step every 100 ms.
-class QHEICMovie : public QMovieProxy
+class QHEICMovie : public ImageReaderMovie
 {
 public:
     QHEICMovie();
@@ -15,21 +14,9 @@ public:
     bool open(const QString &path);
 
     QRect frameRect() override;
-    QImage currentImage() override;
-    QPixmap currentPixmap() override;
-    bool jumpToFrame(int frame) override;
-    int currentFrameNumber() override;
     int nextFrameDelay() override;
     int loopCount() override;
-    int frameCount() override;
-    bool isValid() override;
-    bool jumpToNextFrame() override;
     QString lastErrorString() override;
-    void moveToThread(QThread *thread) override;
-
-private:
-    ImageReaderFrames m_frames;
-    bool m_valid = false;
 };
 
 Q_DECLARE_METATYPE(QHEICMovie *)

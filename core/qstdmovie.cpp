@@ -62,7 +62,8 @@ int QStdMovie::loopCount()
 
 int QStdMovie::frameCount()
 {
-    return isValid() ? m_movie->frameCount() : 0;
+    // The movie says -1 when it found nothing to read.
+    return isValid() ? qMax(0, m_movie->frameCount()) : 0;
 }
 
 bool QStdMovie::isValid()

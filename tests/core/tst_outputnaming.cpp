@@ -42,6 +42,7 @@ private slots:
     void extension();
     void outputPath_data();
     void outputPath();
+    void sourceNameKept();
     void frameOutputPath_data();
     void frameOutputPath();
     void batchRenameFileName_data();
@@ -133,6 +134,21 @@ void TestOutputNaming::outputPath()
              dir.path() + '/' + expected);
 }
 
+// Characters refused in user-given parts are legal in a Linux file name: the
+// source's own name reaches the output unchanged.
+void TestOutputNaming::sourceNameKept()
+{
+    QTemporaryDir dir;
+    BatchOutputOptions options;
+    options.outputDir = dir.path();
+    const IQConvertSettings settings = renameSettings(true, "x:", "", "");
+    bool keepBase = false;
+    const QString base = IQConvertThread::outputBaseName("/photos/a:b|c.png", settings, &keepBase);
+    QCOMPARE(IQConvertThread::outputPath(base, "jpg", keepBase, 1, settings, options), dir.path() + "/xa:b|c.jpg");
+    QCOMPARE(IQConvertThread::frameOutputPath(base, "jpg", keepBase, 1, 2, settings, options),
+             dir.path() + "/xa:b|c_2.jpg");
+}
+
 void TestOutputNaming::frameOutputPath_data()
 {
     QTest::addColumn<QStringList>("existing");
@@ -211,6 +227,9 @@ void TestOutputNaming::uniqueTargetPath_data()
     QTest::newRow("taken twice") << QStringList{"IMG_1.JPG", "IMG_1_1.JPG"} << "IMG_1.JPG" << "IMG_1_2.JPG";
     QTest::newRow("several dots") << QStringList{"a.b.png"} << "a.b.png" << "a.b_1.png";
     QTest::newRow("separators stay inside the folder") << QStringList() << "../x.jpg" << "..x.jpg";
+    // A source's own name may hold characters the dialogs refuse (legal here).
+    QTest::newRow("source's characters kept") << QStringList{"a:b_1.x|y"} << "a:b_1.x|y" << "a:b_1_1.x|y";
+    QTest::newRow(".. alone stays inside the folder") << QStringList() << ".." << "_1.";
 }
 
 void TestOutputNaming::uniqueTargetPath()
