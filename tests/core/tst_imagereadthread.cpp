@@ -3,8 +3,11 @@
 // every run reports exactly once, on the receiver's thread.
 #include "iqimagereadthread.h"
 
+#include "animations.h"
+#include "exifjpeg.h"
+#include "fixturebytes.h"
 #include "heicmaker.h"
-#include "iconwriters.h"
+#include "iconfiles.h"
 #include "imagecompare.h"
 #include "iqconvertsettings.h"
 #include "iqimagefile.h"
@@ -12,12 +15,9 @@
 #include "qicnsmovie.h"
 #include "qicomovie.h"
 #include "qstdmovie.h"
-#include "readfixtures.h"
 #include "testsupport.h"
 
-
 #include <QBuffer>
-#include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,12 +26,6 @@
 #include <memory>
 
 namespace {
-
-constexpr quint32 osType(const char (&name)[5])
-{
-    return quint32(quint8(name[0])) << 24 | quint32(quint8(name[1])) << 16
-         | quint32(quint8(name[2])) << 8 | quint32(quint8(name[3]));
-}
 
 QImage flatImage(const QSize &size, const QColor &colour)
 {
@@ -54,33 +48,13 @@ QList<QImage> iconImages(int count)
     static const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
     QList<QImage> images;
     for (int i = 0; i < count; ++i)
-        images.append(flatImage(QSize(16 + 8 * i, 16 + 8 * i), colours[i % 5]));
+        images.append(fixtures::iconImage(16 << i, colours[i % 5]));
     return images;
 }
 
-QByteArray icoFile(int count)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return writeIcoFile(&buffer, iconImages(count)) ? bytes : QByteArray();
-}
-
-QByteArray icnsFile(int count)
-{
-    static const QList<quint32> types = {osType("icp4"), osType("icp5"), osType("icp6")};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QList<QImage> images;
-    for (int i = 0; i < count; ++i)
-        images.append(flatImage(QSize(16 << i, 16 << i), i % 2 ? Qt::red : Qt::blue));
-    return writeIcnsFile(&buffer, images, types.mid(0, count)) ? bytes : QByteArray();
-}
-
 // An icon directory that announces five images, but whose first entry is too
-// small to hold a bitmap: the image reader counts five images, the ICO reader
-// refuses the file.
+// small to hold a bitmap: no icon reader takes it, so it is read (and fails)
+// as a still image.
 QByteArray refusedIcoFile()
 {
     QByteArray bytes(6 + 5 * 16, '\0');
@@ -184,52 +158,50 @@ void TestImageReadThread::initTestCase()
 QString TestImageReadThread::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        return QString();
-    return path;
+    return fixtures::bytes::writeFile(path, bytes) ? path : QString();
 }
 
+// Files are written here already; an empty path means the fixture failed.
 void TestImageReadThread::documentKinds_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reader");  // class of the handed-over reader; empty: still image
     QTest::addColumn<int>("frames");
     QTest::addColumn<int>("kind");        // the document's kind after the run
     QTest::addColumn<bool>("readable");   // a still image that decodes
 
+    const QString gif = m_dir.filePath(QStringLiteral("anim.gif"));
+    const bool gifMade = fixtures::makeAnimatedGif(
+        gif, fixtures::animationFrames(QSize(20, 10), {Qt::red, Qt::green, Qt::blue}), {100, 100, 100});
     const QImage colours = halvesImage(QSize(30, 20), Qt::red, Qt::blue);
-    QTest::newRow("ico with five images") << "five.ico" << icoFile(5) << "QIcoMovie" << 5 << 2 << true;
-    QTest::newRow("ico with one image") << "one.ico" << icoFile(1) << QString() << 0 << 1 << true;
+
+    QTest::newRow("ico with five images")
+        << writeFile("five.ico", fixtures::icoFileBytes(iconImages(5))) << "QIcoMovie" << 5 << 2 << true;
+    QTest::newRow("ico with one image")
+        << writeFile("one.ico", fixtures::icoFileBytes(iconImages(1))) << QString() << 0 << 1 << true;
     QTest::newRow("ico the icon reader refuses")
-        << "refused.ico" << refusedIcoFile() << QString() << 0 << 1 << false;
-    QTest::newRow("icns with three images") << "three.icns" << icnsFile(3) << "QIcnsMovie" << 3 << 2 << true;
-    QTest::newRow("icns with one image") << "one.icns" << icnsFile(1) << QString() << 0 << 1 << true;
-    QTest::newRow("animated gif")
-        << "anim.gif"
-        << readfixtures::animatedGif({flatImage(QSize(20, 10), Qt::red), flatImage(QSize(20, 10), Qt::green),
-                                      flatImage(QSize(20, 10), Qt::blue)})
-        << "QStdMovie" << 3 << 2 << true;
-    QTest::newRow("png") << "still.png" << imageFile(colours, "png") << QString() << 0 << 1 << true;
-    QTest::newRow("png named as heic") << "png.heic" << imageFile(colours, "png") << QString() << 0 << 1
-                                       << true;
-    QTest::newRow("unreadable") << "broken.png" << QByteArray("no image in here") << QString() << 0 << 1
-                                << false;
-    QTest::newRow("truncated jpeg") << "cut.jpg" << imageFile(colours, "jpg").left(40) << QString() << 0
-                                    << 1 << false;
+        << writeFile("refused.ico", refusedIcoFile()) << QString() << 0 << 1 << false;
+    QTest::newRow("icns with three images")
+        << writeFile("three.icns", fixtures::icnsFileBytes(iconImages(3))) << "QIcnsMovie" << 3 << 2 << true;
+    QTest::newRow("icns with one image")
+        << writeFile("one.icns", fixtures::icnsFileBytes(iconImages(1))) << QString() << 0 << 1 << true;
+    QTest::newRow("animated gif") << (gifMade ? gif : QString()) << "QStdMovie" << 3 << 2 << true;
+    QTest::newRow("png") << writeFile("still.png", imageFile(colours, "png")) << QString() << 0 << 1 << true;
+    QTest::newRow("png named as heic")
+        << writeFile("png.heic", imageFile(colours, "png")) << QString() << 0 << 1 << true;
+    QTest::newRow("unreadable")
+        << writeFile("broken.png", QByteArray("no image in here")) << QString() << 0 << 1 << false;
+    QTest::newRow("truncated jpeg")
+        << writeFile("cut.jpg", imageFile(colours, "jpg").left(40)) << QString() << 0 << 1 << false;
 }
 
 void TestImageReadThread::documentKinds()
 {
-    QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
+    QFETCH(QString, path);
     QFETCH(QString, reader);
     QFETCH(int, frames);
     QFETCH(int, kind);
     QFETCH(bool, readable);
-    QVERIFY(!bytes.isEmpty());
-    const QString path = writeFile(name, bytes);
     QVERIFY(!path.isEmpty());
 
     IQImageFile file(path);
@@ -299,24 +271,28 @@ void TestImageReadThread::displayImageWidth()
                             flatImage(QSize(1, display.height()), right), 24);
 }
 
-// Stored 64 × 42 with the top half red and the bottom half blue, tagged
-// "rotate 90 degrees clockwise": upright it is 42 × 64 (44 × 64 once
-// stretched), the red half on the right.
+// Stored 64 × 42 with red, green, blue and black corners (top left, top
+// right, bottom left, bottom right), tagged "rotate 90 degrees clockwise":
+// upright it is 42 × 64 (44 × 64 once stretched) with blue at the top left,
+// red at the top right, black at the bottom left and green at the bottom right.
 void TestImageReadThread::orientationApplied()
 {
-    QImage stored = flatImage(QSize(64, 42), Qt::red);
-    QPainter(&stored).fillRect(QRect(0, 21, 64, 21), Qt::blue);
-    const QByteArray jpeg = readfixtures::orientedJpeg(stored, 6);
-    QVERIFY(!jpeg.isEmpty());
-    const QString path = writeFile(QStringLiteral("oriented.jpg"), jpeg);
+    const QString path = m_dir.filePath(QStringLiteral("oriented.jpg"));
+    QVERIFY(fixtures::writeExifJpeg(path, QSize(64, 42), 6));
 
     IQImageFile file(path);
     auto result = readDocument(&file, nullptr, false);
     QVERIFY(result);
     QCOMPARE(result->stillCount, 1);
     QCOMPARE(result->image.size(), QSize(44, 64));
-    VELLUMIX_COMPARE_IMAGES(result->image.copy(2, 4, 16, 56), flatImage(QSize(16, 56), Qt::blue), 40);
-    VELLUMIX_COMPARE_IMAGES(result->image.copy(26, 4, 16, 56), flatImage(QSize(16, 56), Qt::red), 40);
+    const struct {
+        QPoint at;
+        QColor colour;
+    } corners[] = {{{3, 3}, Qt::blue}, {{33, 3}, Qt::red}, {{3, 47}, Qt::black}, {{33, 47}, Qt::green}};
+    for (const auto &corner : corners) {
+        VELLUMIX_COMPARE_IMAGES(result->image.copy(QRect(corner.at, QSize(8, 14))),
+                                flatImage(QSize(8, 14), corner.colour), 40);
+    }
 }
 
 void TestImageReadThread::convertedImage_data()
