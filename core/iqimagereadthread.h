@@ -35,7 +35,7 @@ private:
 
     IQImageFile *file;
     IQConvertSettings *settings;
-    int row;
+    [[maybe_unused]] int row; // the list row of the file, kept for the page
     bool applySettings;
     bool update = false;
 };
