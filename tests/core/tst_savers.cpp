@@ -327,11 +327,13 @@ void TestSavers::qualityClamped_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("quality");
-    QTest::newRow("gif 0") << "q.gif" << 0;
-    QTest::newRow("gif 256 (a byte cast gives 0)") << "q.gif" << 256;
-    QTest::newRow("gif -5") << "q.gif" << -5;
-    QTest::newRow("webp 101") << "q.webp" << 101;
-    QTest::newRow("webp -5") << "q.webp" << -5;
+    QTest::addColumn<int>("tolerance");
+    QTest::newRow("gif 0") << "q.gif" << 0 << 2;
+    QTest::newRow("gif 256 (a byte cast gives 0)") << "q.gif" << 256 << 2;
+    QTest::newRow("gif -5") << "q.gif" << -5 << 2;
+    // WebP at its lowest quality is still a lossy picture of the frame.
+    QTest::newRow("webp 101") << "q.webp" << 101 << 8;
+    QTest::newRow("webp -5") << "q.webp" << -5 << 32;
 }
 
 void TestSavers::qualityClamped()
@@ -339,6 +341,7 @@ void TestSavers::qualityClamped()
     // Qualities come from the settings file, which anyone can edit.
     QFETCH(QString, file);
     QFETCH(int, quality);
+    QFETCH(int, tolerance);
     QTemporaryDir dir;
     const QString path = dir.filePath(file);
     const QImage image = solid(QSize(20, 20), Qt::blue);
@@ -350,7 +353,7 @@ void TestSavers::qualityClamped()
         QVERIFY(saver.addFrame(image, 100, 0, quality));
         QVERIFY(saver.finish());
     }
-    VELLUMIX_COMPARE_IMAGES(QImage(path), image, 8);
+    VELLUMIX_COMPARE_IMAGES(QImage(path), image, tolerance);
 }
 
 void TestSavers::gifBadOutput()
