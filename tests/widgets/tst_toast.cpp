@@ -146,25 +146,25 @@ void TestToast::reshownToastTimesOutAfresh_data()
 {
     QTest::addColumn<int>("secondTimeout");
     QTest::newRow("time-out cleared") << 0;
-    QTest::newRow("same time-out") << 1000;
+    QTest::newRow("same time-out") << 1500;
 }
 
 void TestToast::reshownToastTimesOutAfresh()
 {
     QFETCH(int, secondTimeout);
 
-    // Hidden 700 ms into a 1000 ms showing: the first showing's time-out must
-    // not end the second one 300 ms after it began.
+    // Hidden 1000 ms into a 1500 ms showing: the first showing's time-out
+    // must not end the second one 500 ms after it began.
     std::unique_ptr<QToast> toast(makeToast(nullptr));
-    toast->setTimeout(1000);
+    toast->setTimeout(1500);
     toast->setFadeOut(false);
     toast->StartShowAnimation();
-    QTest::qWait(700);
+    QTest::qWait(1000);
     toast->hide();
     toast->setTimeout(secondTimeout);
     toast->StartShowAnimation();
 
-    QTest::qWait(600);
+    QTest::qWait(1000);
     QVERIFY(toast->isVisible());
     if (secondTimeout > 0)
         QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 3000);
