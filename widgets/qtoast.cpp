@@ -47,6 +47,10 @@ QToast::QToast(QWidget *parent)
     showAnimation->setEasingCurve(QEasingCurve::Linear);
     showAnimation->setDuration(fadeInMs);
     showAnimation->setEndValue(1.0);
+
+    timeoutTimer = new QTimer(this);
+    timeoutTimer->setSingleShot(true);
+    connect(timeoutTimer, &QTimer::timeout, this, &QToast::timeUp);
 }
 
 QToast::~QToast()
@@ -107,12 +111,15 @@ void QToast::hideAfter(int ms)
 {
     if (ms <= 0)
         return;
-    QTimer::singleShot(ms, this, [this] {
-        if (fadeOut)
-            StartHideAnimation();
-        else
-            hide();
-    });
+    QTimer::singleShot(ms, this, &QToast::timeUp);
+}
+
+void QToast::timeUp()
+{
+    if (fadeOut)
+        StartHideAnimation();
+    else
+        hide();
 }
 
 void QToast::StartShowAnimation()
@@ -147,12 +154,14 @@ void QToast::showEvent(QShowEvent *event)
 {
     applyPosition();
     QDialog::showEvent(event);
-    hideAfter(timeout);
+    if (timeout > 0)
+        timeoutTimer->start(timeout);
 }
 
 void QToast::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    timeoutTimer->stop();
     if (deleteOnHide)
         deleteLater();
 }

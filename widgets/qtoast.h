@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QPropertyAnimation;
+class QTimer;
 
 // A frameless, translucent pop-up around one content widget: it fades in, and
 // after its time-out fades out or hides at once. It can centre itself at a
@@ -34,6 +35,7 @@ protected:
 
 private:
     void applyPosition();
+    void timeUp();
 
     QPointer<QWidget> content;
     double xFraction = -1.0;
@@ -43,4 +45,7 @@ private:
     bool deleteOnHide = false;
     QPropertyAnimation *hideAnimation = nullptr;
     QPropertyAnimation *showAnimation = nullptr;
+    // One showing's time-out; stopped when the toast hides so that it cannot
+    // cut a later showing short.
+    QTimer *timeoutTimer = nullptr;
 };

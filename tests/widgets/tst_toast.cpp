@@ -43,6 +43,8 @@ private slots:
     void fadeAndTimeout();
     void noTimeout_data();
     void noTimeout();
+    void reshownToastTimesOutAfresh_data();
+    void reshownToastTimesOutAfresh();
     void contentReplacement();
     void deleteOnHide();
 };
@@ -138,6 +140,34 @@ void TestToast::noTimeout()
     toast->StartShowAnimation();
     QTest::qWait(400);
     QVERIFY(toast->isVisible());
+}
+
+void TestToast::reshownToastTimesOutAfresh_data()
+{
+    QTest::addColumn<int>("secondTimeout");
+    QTest::newRow("time-out cleared") << 0;
+    QTest::newRow("same time-out") << 1500;
+}
+
+void TestToast::reshownToastTimesOutAfresh()
+{
+    QFETCH(int, secondTimeout);
+
+    // Hidden 1000 ms into a 1500 ms showing: the first showing's time-out
+    // must not end the second one 500 ms after it began.
+    std::unique_ptr<QToast> toast(makeToast(nullptr));
+    toast->setTimeout(1500);
+    toast->setFadeOut(false);
+    toast->StartShowAnimation();
+    QTest::qWait(1000);
+    toast->hide();
+    toast->setTimeout(secondTimeout);
+    toast->StartShowAnimation();
+
+    QTest::qWait(1000);
+    QVERIFY(toast->isVisible());
+    if (secondTimeout > 0)
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 3000);
 }
 
 void TestToast::contentReplacement()
