@@ -74,6 +74,14 @@ bool IQExportThread::saveStill(const QImage &image, const QString &path) const
     }
 }
 
+std::unique_ptr<QImageReader> IQExportThread::openReader() const
+{
+    // No explicit format: the reader goes by the content.
+    auto reader = std::make_unique<QImageReader>(m_file->absoluteFilePath());
+    reader->setAutoTransform(true);
+    return reader;
+}
+
 QString IQExportThread::singlePath() const
 {
     return m_options.outputDir + QLatin1Char('/') + m_options.name + QLatin1Char('.')
@@ -90,22 +98,30 @@ bool IQExportThread::exportCurrentFrame(QString &path)
 
 bool IQExportThread::exportEveryFrame(QString &path)
 {
-    QImageReader reader(m_file->absoluteFilePath());
-    reader.setAutoTransform(true);
-    int count = reader.imageCount();
+    std::unique_ptr<QImageReader> reader = openReader();
+    int count = reader->imageCount();
     if (count < 0)
         return false;
     count = std::max(count, 1);
 
     const QString extension = outputFormatExtension(m_options.format);
     bool result = false;
+    bool lastFailed = false;
     for (int k = 0; k < count; ++k) {
         path = m_options.outputDir + QLatin1Char('/') + m_options.name + QLatin1Char('_') + QString::number(k + 1)
             + QLatin1Char('.') + extension;
-        // Readers that cannot jump (GIF) are at the next image anyway.
-        reader.jumpToImage(k);
+        // Qt's readers stay failed after one unreadable image (the TIFF
+        // reader refuses every later page), so a fresh reader takes over
+        // when it can jump to this image.
+        std::unique_ptr<QImageReader> fresh = lastFailed ? openReader() : nullptr;
+        if (fresh && fresh->jumpToImage(k))
+            reader = std::move(fresh);
+        else
+            reader->jumpToImage(k); // readers that cannot jump (GIF) are at the next image anyway
+        const QImage image = reader->read();
+        lastFailed = image.isNull();
         // An unreadable frame stays null, and the savers refuse it.
-        result = saveStill(convert(reader.read()), path);
+        result = saveStill(convert(image), path);
         emit saving(k + 1);
     }
     return result;
@@ -116,17 +132,19 @@ bool IQExportThread::exportAnimation(QString &path)
     path = singlePath();
     if (m_options.format != OutputGif && m_options.format != OutputWebp)
         return false;
-    QImageReader reader(m_file->absoluteFilePath());
-    reader.setAutoTransform(true);
-    const QImage first = reader.read();
+    std::unique_ptr<QImageReader> reader = openReader();
+    // Counted before the first read: Qt's TIFF reader can no longer count
+    // (nor jump) once it has read an image without jumping to it first.
+    const int count = reader->imageCount();
+    const QImage first = reader->read();
     if (first.isNull())
         return false;
     if (m_options.format == OutputGif)
-        return writeGifAnimation(reader, convert(first), path);
-    return writeWebpAnimation(reader, convert(first), path);
+        return writeGifAnimation(*reader, count, convert(first), path);
+    return writeWebpAnimation(*reader, count, convert(first), path);
 }
 
-bool IQExportThread::writeGifAnimation(QImageReader &reader, const QImage &first, const QString &path)
+bool IQExportThread::writeGifAnimation(QImageReader &reader, int count, const QImage &first, const QString &path)
 {
     const int duration = std::max(m_options.frameDurationMs, shortestGifFrameMs);
     emit saving(1);
@@ -134,7 +152,6 @@ bool IQExportThread::writeGifAnimation(QImageReader &reader, const QImage &first
     saver.open(first.width(), first.height(), path, m_options.gifQuality);
     if (!saver.addFrame(first, duration))
         return false;
-    const int count = reader.imageCount();
     for (int k = 1; k < count; ++k) {
         reader.jumpToImage(k);
         const QImage frame = reader.read();
@@ -147,7 +164,7 @@ bool IQExportThread::writeGifAnimation(QImageReader &reader, const QImage &first
     return saver.finish();
 }
 
-bool IQExportThread::writeWebpAnimation(QImageReader &reader, const QImage &first, const QString &path)
+bool IQExportThread::writeWebpAnimation(QImageReader &reader, int count, const QImage &first, const QString &path)
 {
     const int duration = m_options.frameDurationMs;
     IQWebpSavingHelper saver;
@@ -158,7 +175,6 @@ bool IQExportThread::writeWebpAnimation(QImageReader &reader, const QImage &firs
     // leaves no file behind.
     if (!firstAdded)
         return false;
-    const int count = reader.imageCount();
     for (int k = 1; k < count; ++k) {
         reader.jumpToImage(k);
         const QImage frame = reader.read();

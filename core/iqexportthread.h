@@ -8,6 +8,8 @@
 #include <QString>
 #include <QThread>
 
+#include <memory>
+
 class IQConvertSettings;
 class QImageReader;
 
@@ -36,13 +38,14 @@ signals:
 private:
     QImage convert(const QImage &image) const;
     bool saveStill(const QImage &image, const QString &path) const;
+    std::unique_ptr<QImageReader> openReader() const;
     QString singlePath() const;
 
     bool exportCurrentFrame(QString &path);
     bool exportEveryFrame(QString &path);
     bool exportAnimation(QString &path);
-    bool writeGifAnimation(QImageReader &reader, const QImage &first, const QString &path);
-    bool writeWebpAnimation(QImageReader &reader, const QImage &first, const QString &path);
+    bool writeGifAnimation(QImageReader &reader, int count, const QImage &first, const QString &path);
+    bool writeWebpAnimation(QImageReader &reader, int count, const QImage &first, const QString &path);
 
     IQImageFile *m_file;
     IQConvertSettings *m_settings;
