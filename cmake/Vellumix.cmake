@@ -13,6 +13,18 @@ function(vellumix_add_library name)
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
     add_library(${name} STATIC ${sources})
+    # AUTOMOC (CMake 3.25, Ninja) does not notice a header that joined the glob
+    # in an existing build tree: when the list changes, drop its timestamp so
+    # that moc runs again.
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+    set(old_sources "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} old_sources)
+    endif()
+    if(NOT "${old_sources}" STREQUAL "${sources}")
+        file(WRITE ${list_file} "${sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})

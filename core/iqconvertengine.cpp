@@ -1,0 +1,525 @@
+#include "iqconvertengine.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRect>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Largest resize result: a side beyond 65535 or an area beyond 2^28 pixels is
+// no picture anybody asked for, just an allocation of many gigabytes.
+constexpr qint64 maxSide = 65535;
+constexpr qint64 maxArea = qint64(1) << 28;
+
+constexpr int textMeasureFlags = Qt::TextWordWrap | Qt::TextDontClip;
+constexpr int maxFontEnlargements = 2000;
+
+// double -> int without the undefined behaviour of an out-of-range conversion.
+int truncatedToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(INT_MAX))
+        return INT_MAX;
+    if (value <= double(INT_MIN))
+        return INT_MIN;
+    return int(value);
+}
+
+bool fitsLimits(qint64 w, qint64 h)
+{
+    // Sides first, so the product cannot overflow.
+    return w <= maxSide && h <= maxSide && w * h <= maxArea;
+}
+
+// Shrinks an oversized size by one factor until it fits the limits, then raises
+// each side to at least one pixel.
+QSize boundedSize(qint64 w, qint64 h)
+{
+    if (!fitsLimits(w, h)) {
+        double factor = std::min({double(maxSide) / double(w), double(maxSide) / double(h),
+                                  std::sqrt(double(maxArea) / (double(w) * double(h)))});
+        qint64 fw = 0, fh = 0;
+        for (;;) {
+            fw = qint64(std::floor(double(w) * factor));
+            fh = qint64(std::floor(double(h) * factor));
+            if (fitsLimits(fw, fh))
+                break;
+            factor *= 0.9999; // rounding left it a hair too large
+        }
+        w = fw;
+        h = fh;
+    }
+    return QSize(int(std::max<qint64>(w, 1)), int(std::max<qint64>(h, 1)));
+}
+
+bool swapsSides(double angle)
+{
+    return angle == 90.0 || angle == 270.0;
+}
+
+// The resize target replaces the size when it shrinks either side, or always
+// with enlargeSmall on.
+bool resizeApplies(const QSize &target, int w, int h, const IQConvertSettings &settings)
+{
+    return settings.enlargeSmall || target.height() < h || target.width() < w;
+}
+
+// Top-left corner of a box placed on a width x height image by WatermarkPosition.
+QPoint placedBox(int position, const QSize &box, int width, int height, const QPoint &custom)
+{
+    const int right = width - box.width();
+    const int bottom = height - box.height();
+    switch (position) {
+    case PositionBottomLeft: return QPoint(0, bottom);
+    case PositionCenter: return QPoint(right / 2, bottom / 2);
+    case PositionTopRight: return QPoint(right, 0);
+    case PositionBottomRight: return QPoint(right, bottom);
+    case PositionTopCenter: return QPoint(right / 2, 0);
+    case PositionBottomCenter: return QPoint(right / 2, bottom);
+    case PositionCustom: return custom;
+    default: return QPoint(0, 0);
+    }
+}
+
+// Rotates the painter by angle degrees about the box's integer centre.
+void rotateAboutCentre(QPainter &painter, const QRect &box, int angle)
+{
+    const QPoint centre(int((qint64(box.left()) + box.right()) / 2),
+                        int((qint64(box.top()) + box.bottom()) / 2));
+    painter.translate(centre);
+    painter.rotate(angle);
+    painter.translate(-centre);
+}
+
+// The watermark with its alpha multiplied by opacity / 255.
+QImage fadedStamp(const QImage &stamp, int opacity)
+{
+    QImage faded(stamp.size(), QImage::Format_ARGB32_Premultiplied);
+    if (faded.isNull())
+        return faded;
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, stamp);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.fillRect(faded.rect(), QColor(0, 0, 0, std::clamp(opacity, 0, 255)));
+    painter.end();
+    return faded;
+}
+
+// A rotation by a quarter turn sends QImage::transformed through its general
+// path, which sizes the result by the outward-rounded bounding box of the
+// mapped image. A factor like 87/300 times 300 may land a hair above 87 and add
+// a column of transparent pixels, so step such a factor down by the least
+// amount until the box is the target size.
+QTransform exactlyScaled(const QTransform &base, int sourceWidth, int sourceHeight,
+                         const QSize &target, double sx, double sy)
+{
+    const QRectF sourceRect(0, 0, sourceWidth, sourceHeight);
+    QTransform transform = base * QTransform::fromScale(sx, sy);
+    for (int step = 0; step < 16; ++step) {
+        const QRect box = transform.mapRect(sourceRect).toAlignedRect();
+        const bool wide = box.width() > target.width();
+        const bool tall = box.height() > target.height();
+        if (!wide && !tall)
+            break;
+        // The scale comes last, so sx alone governs the width and sy the height.
+        if (wide)
+            sx = std::nextafter(sx, 0.0);
+        if (tall)
+            sy = std::nextafter(sy, 0.0);
+        transform = base * QTransform::fromScale(sx, sy);
+    }
+    return transform;
+}
+
+} // namespace
+
+double fitSize(int &w, int &h, int boxW, int boxH)
+{
+    if (w == 0 || h == 0)
+        return 0.0;
+    const double r = std::min(double(boxH) / h, double(boxW) / w);
+    w = truncatedToInt(w * r + 0.5);
+    h = truncatedToInt(h * r + 0.5);
+    return r;
+}
+
+double fillSize(int &w, int &h, int boxW, int boxH, bool enlarge)
+{
+    if (w == 0 || h == 0)
+        return 0.0;
+    const double r = std::max(double(boxH) / h, double(boxW) / w);
+    if (r >= 1.0 && !enlarge)
+        return 1.0;
+    w = truncatedToInt(w * r + 0.5);
+    h = truncatedToInt(h * r + 0.5);
+    return r;
+}
+
+double fitSizeInRect(QSize size, const QRect &rect, double *w, double *h)
+{
+    const qint64 extentW = qint64(rect.right()) - rect.left() + 1;
+    const qint64 extentH = qint64(rect.bottom()) - rect.top() + 1;
+    if (size.width() > 0 && size.height() > 0
+        && (extentW < size.width() || extentH < size.height())) {
+        const double s = std::min(double(extentW) / size.width(), double(extentH) / size.height());
+        if (w)
+            *w = size.width() * s;
+        if (h)
+            *h = size.height() * s;
+        return s - 0.001;
+    }
+    if (w)
+        *w = size.width();
+    if (h)
+        *h = size.height();
+    return 1.0;
+}
+
+IQConvertEngine::IQConvertEngine(IQConvertSettings *settings)
+    : QObject(nullptr)
+    , m_settings(settings)
+{
+}
+
+double IQConvertEngine::rotationAngle(const IQConvertSettings &settings)
+{
+    switch (settings.rotateMode) {
+    case RotateLeft: return 270.0;
+    case RotateRight: return 90.0;
+    case Rotate180: return 180.0;
+    default: return 0.0;
+    }
+}
+
+QSize IQConvertEngine::targetSize(int w, int h, const IQConvertSettings &settings)
+{
+    if (!settings.resizeEnabled || w <= 0 || h <= 0)
+        return QSize(w, h);
+
+    switch (settings.resizeMode) {
+    case ResizeByWidth:
+        if (settings.resizeWidth > 0) {
+            int tw = w, th = h;
+            fitSize(tw, th, settings.resizeWidth, int(maxSide));
+            return boundedSize(tw, th);
+        }
+        break;
+    case ResizeByHeight:
+        if (settings.resizeHeight > 0) {
+            int tw = w, th = h;
+            fitSize(tw, th, int(maxSide), settings.resizeHeight);
+            return boundedSize(tw, th);
+        }
+        break;
+    case ResizeByPercent:
+        if (settings.resizePercent > 0) {
+            // Exact integers: 29 % of 100 pixels is 29, not 28.
+            return boundedSize(qint64(w) * settings.resizePercent / 100,
+                               qint64(h) * settings.resizePercent / 100);
+        }
+        break;
+    case ResizeFree:
+        if (settings.resizeWidth > 0 && settings.resizeHeight > 0)
+            return boundedSize(settings.resizeWidth, settings.resizeHeight);
+        break;
+    default:
+        break;
+    }
+    return QSize(w, h);
+}
+
+QSize IQConvertEngine::outputSize(int w, int h, const IQConvertSettings &settings)
+{
+    if (settings.rotateEnabled && swapsSides(rotationAngle(settings)))
+        std::swap(w, h);
+    if (settings.resizeEnabled) {
+        const QSize target = targetSize(w, h, settings);
+        if (resizeApplies(target, w, h, settings))
+            return target;
+    }
+    return QSize(w, h);
+}
+
+QTransform IQConvertEngine::geometryTransform(int width, int height, bool rotate,
+                                              bool resize) const
+{
+    QTransform transform;
+    if (!m_settings || width <= 0 || height <= 0)
+        return transform;
+    const IQConvertSettings &s = *m_settings;
+
+    int w = width, h = height;
+    if (rotate && s.rotateEnabled) {
+        const double angle = rotationAngle(s);
+        transform *= QTransform().rotate(angle, Qt::ZAxis);
+        if (swapsSides(angle))
+            std::swap(w, h);
+        // Built after the rotation, so the flips act on the rotated image's axes.
+        if (s.flipHorizontal || s.flipVertical)
+            transform *= QTransform::fromScale(s.flipHorizontal ? -1.0 : 1.0,
+                                               s.flipVertical ? -1.0 : 1.0);
+    }
+    if (resize && s.resizeEnabled) {
+        const QSize target = targetSize(w, h, s);
+        if (resizeApplies(target, w, h, s))
+            transform = exactlyScaled(transform, width, height, target,
+                                      double(target.width()) / w, double(target.height()) / h);
+    }
+    return transform;
+}
+
+QImage IQConvertEngine::process(const QImage &source) const
+{
+    if (source.isNull())
+        return QImage();
+    if (!m_settings)
+        return source;
+    const IQConvertSettings &s = *m_settings;
+
+    // One resampling for rotation, flips and resize together.
+    QImage result = source.transformed(geometryTransform(source.width(), source.height(), true, true),
+                                       Qt::SmoothTransformation);
+    // The general path of a quarter turn paints into an image with alpha and
+    // may leave the last row a hair short of opaque; an opaque source stays
+    // opaque, as a plain quarter turn would keep it.
+    // Bit-mask and palette formats would need requantising, so those become RGB32.
+    if (!source.hasAlphaChannel() && result.hasAlphaChannel())
+        result.convertTo(source.format() <= QImage::Format_Indexed8 ? QImage::Format_RGB32
+                                                                   : source.format());
+    paintOverlays(result);
+
+    if (s.resizeEnabled && s.resolutionDpi > 0 && !result.isNull()) {
+        const int dotsPerMeter = truncatedToInt(float(s.resolutionDpi) / 0.0254f);
+        result.setDotsPerMeterX(dotsPerMeter);
+        result.setDotsPerMeterY(dotsPerMeter);
+    }
+    return result;
+}
+
+void IQConvertEngine::paintOverlays(QImage &image) const
+{
+    if (!m_settings || image.isNull())
+        return;
+    const IQConvertSettings &s = *m_settings;
+    const bool border = s.borderEnabled && s.borderWidth > 0;
+    const bool text = s.textEnabled && !s.watermarkText.trimmed().isEmpty();
+    const bool stamp = s.stampEnabled && !s.stampImage.isNull();
+    if (!border && !text && !stamp)
+        return;
+
+    // A painter cannot open a palette image; without this the overlays would
+    // silently vanish from palette PNGs and 8-bit BMPs.
+    if (image.format() == QImage::Format_Indexed8)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+
+    QPainter painter(&image);
+    if (border)
+        drawBorder(painter, image);
+    if (text)
+        drawText(painter, image);
+    if (stamp)
+        drawImageStamp(painter, image);
+    painter.end();
+}
+
+void IQConvertEngine::drawBorder(QPainter &painter, const QImage &image) const
+{
+    if (!m_settings || m_settings->borderWidth <= 0)
+        return;
+    const int width = image.width();
+    const int height = image.height();
+    const qint64 band = m_settings->borderWidth;
+
+    painter.save();
+    const QBrush brush(m_settings->borderColor);
+    if (2 * band >= width || 2 * band >= height) {
+        // Bands meeting in the middle cover everything; the path difference
+        // would leave an unpainted hole instead.
+        painter.fillRect(QRect(0, 0, width, height), brush);
+    } else {
+        const int b = int(band);
+        QPainterPath outer;
+        outer.addRect(0, 0, width, height);
+        QPainterPath inner;
+        inner.addRect(b, b, width - 2 * b, height - 2 * b);
+        painter.fillPath(outer.subtracted(inner), brush);
+    }
+    painter.restore();
+}
+
+void IQConvertEngine::fitFontToWidth(QPainter &painter, const QRect &rect, int targetWidth,
+                                     const QString &text, QFont &font)
+{
+    painter.setFont(font);
+    int width = painter.fontMetrics().boundingRect(rect, textMeasureFlags, text).width();
+    for (int step = 0; step < maxFontEnlargements && width < targetWidth; ++step) {
+        // pixelSize() is -1 for a font given in points: the first step gives 3.
+        font.setPixelSize(font.pixelSize() + 4);
+        painter.setFont(font);
+        width = painter.fontMetrics().boundingRect(rect, textMeasureFlags, text).width();
+    }
+}
+
+void IQConvertEngine::drawText(QPainter &painter, const QImage &image) const
+{
+    if (!m_settings)
+        return;
+    const IQConvertSettings &s = *m_settings;
+    const QRect imageRect(0, 0, image.width(), image.height());
+
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    QFont font = s.textFont;
+    if (s.textStyle == TextBold)
+        font.setWeight(QFont::Bold);
+    else if (s.textStyle == TextItalic)
+        font.setItalic(true);
+
+    if (s.textSizeMode == TextFixedPixels) {
+        font.setPixelSize(s.textPixelSize);
+        painter.setFont(font);
+    } else {
+        painter.setFont(font);
+        QFont fitted = font;
+        fitFontToWidth(painter, imageRect, truncatedToInt(image.width() * s.textScale),
+                       s.watermarkText, fitted);
+    }
+
+    painter.setPen(s.textColor);
+    const QSize size =
+        painter.fontMetrics().boundingRect(imageRect, textMeasureFlags, s.watermarkText).size();
+    const QRect box(placedBox(s.textPosition, size, image.width(), image.height(),
+                              QPoint(s.textX, s.textY)),
+                    size);
+    rotateAboutCentre(painter, box, s.textAngle);
+    painter.drawText(box, Qt::TextWordWrap, s.watermarkText);
+    painter.resetTransform();
+    painter.restore();
+}
+
+QImage IQConvertEngine::scaledStamp(int imageWidth, int imageHeight, const QImage &stamp) const
+{
+    if (!m_settings || stamp.isNull())
+        return QImage();
+    const IQConvertSettings &s = *m_settings;
+
+    // The products are single precision, as the sizes have always been figured.
+    const double aspect = double(stamp.height()) / stamp.width();
+    QSize wanted;
+    switch (s.stampScaleMode) {
+    case StampPercentOfImageWidth: {
+        const int width = truncatedToInt(float(s.stampPercentOfImage) / 100 * imageWidth);
+        wanted = QSize(width, truncatedToInt(std::round(width * aspect)));
+        break;
+    }
+    case StampPercentOfImageHeight: {
+        const int height = truncatedToInt(float(s.stampPercentOfImage) / 100 * imageHeight);
+        wanted = QSize(truncatedToInt(std::round(height / aspect)), height);
+        break;
+    }
+    case StampPercentOfStamp:
+        wanted = QSize(truncatedToInt(float(qint64(stamp.width()) * s.stampPercentOfStamp) / 100),
+                       truncatedToInt(float(qint64(stamp.height()) * s.stampPercentOfStamp) / 100));
+        break;
+    default:
+        return QImage();
+    }
+    if (wanted.width() <= 0 || wanted.height() <= 0)
+        return QImage();
+    // A stored record may ask for an absurd percentage: keep the watermark
+    // within the same limits as a resize target.
+    if (!fitsLimits(wanted.width(), wanted.height()))
+        return stamp.scaled(boundedSize(wanted.width(), wanted.height()), Qt::KeepAspectRatio,
+                            Qt::SmoothTransformation);
+
+    switch (s.stampScaleMode) {
+    case StampPercentOfImageWidth:
+        return stamp.scaledToWidth(wanted.width(), Qt::SmoothTransformation);
+    case StampPercentOfImageHeight:
+        return stamp.scaledToHeight(wanted.height(), Qt::SmoothTransformation);
+    default:
+        return stamp.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+}
+
+void IQConvertEngine::drawImageStamp(QPainter &painter, const QImage &image) const
+{
+    if (!m_settings)
+        return;
+    const IQConvertSettings &s = *m_settings;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Built afresh for every image and kept by nobody, so concurrent calls
+    // share nothing.
+    const QImage faded =
+        fadedStamp(scaledStamp(image.width(), image.height(), s.stampImage), s.stampOpacity);
+    if (!faded.isNull()) {
+        const QRect box(placedBox(s.stampPosition, faded.size(), image.width(), image.height(),
+                                  QPoint(s.stampX, s.stampY)),
+                        faded.size());
+        rotateAboutCentre(painter, box, s.stampAngle);
+        painter.drawImage(box, faded, faded.rect());
+        painter.resetTransform();
+    }
+    painter.restore();
+}
+
+std::unique_ptr<IQBGRData> IQBGRData::clone() const
+{
+    auto copy = std::make_unique<IQBGRData>();
+    copyInto(*copy);
+    return copy;
+}
+
+bool IQBGRData::create(int width, int height)
+{
+    // 3 bytes a pixel, each row padded to a multiple of 4 bytes.
+    return allocate(width, height, (qint64(width) * 24 + 31) / 32 * 4);
+}
+
+bool IQBGRData::allocate(int width, int height, qint64 stride)
+{
+    m_data.reset();
+    m_width = m_height = m_stride = 0;
+    if (width <= 0 || height <= 0 || stride > INT_MAX || stride * height > INT_MAX)
+        return false;
+    m_data.reset(static_cast<unsigned char *>(std::malloc(size_t(stride * height))));
+    if (!m_data)
+        return false;
+    m_width = width;
+    m_height = height;
+    m_stride = int(stride);
+    return true;
+}
+
+void IQBGRData::copyInto(IQBGRData &copy) const
+{
+    if (!m_data || !copy.allocate(m_width, m_height, m_stride))
+        return;
+    std::memcpy(copy.m_data.get(), m_data.get(), size_t(m_stride) * size_t(m_height));
+}
+
+std::unique_ptr<IQBGRData> IQBGRAData::clone() const
+{
+    auto copy = std::make_unique<IQBGRAData>();
+    copyInto(*copy);
+    return copy;
+}
+
+bool IQBGRAData::create(int width, int height)
+{
+    return allocate(width, height, qint64(width) * 4);
+}

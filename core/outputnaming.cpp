@@ -1,0 +1,57 @@
+#include "outputnaming.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+// Names are joined by plain concatenation, never by chained arg() calls, so
+// a "%2" typed by the user stays literal text.
+
+QString outputFormatExtension(int format)
+{
+    switch (format) {
+    case OutputPng:
+        return QStringLiteral("png");
+    case OutputBmp:
+        return QStringLiteral("bmp");
+    case OutputTiff:
+        return QStringLiteral("tif");
+    case OutputGif:
+        return QStringLiteral("gif");
+    case OutputWebp:
+        return QStringLiteral("webp");
+    default:
+        return QStringLiteral("jpg");
+    }
+}
+
+QString cleanNamePart(const QString &part)
+{
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    QString clean;
+    clean.reserve(part.size());
+    for (const QChar c : part) {
+        if (!refused.contains(c))
+            clean += c;
+    }
+    if (clean == QLatin1String(".") || clean == QLatin1String(".."))
+        return QString();
+    return clean;
+}
+
+QString batchRenameFileName(const QString &name, const QString &prefix, const QString &suffix,
+                            const QString &extension, int number)
+{
+    return cleanNamePart(prefix) + cleanNamePart(name) + cleanNamePart(suffix) + QLatin1Char('_')
+        + QString::number(number) + QLatin1Char('.') + extension;
+}
+
+QString uniqueTargetPath(const QString &folder, const QString &fileName)
+{
+    QString path = folder + QLatin1Char('/') + cleanNamePart(fileName);
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix();
+    for (int n = 1; QFile::exists(path); ++n)
+        path = folder + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
+    return path;
+}

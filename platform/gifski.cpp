@@ -1,0 +1,416 @@
+#include "gifski.h"
+
+#include <gif_lib.h>
+#include <libimagequant.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <memory>
+#include <new>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// GIF stores sizes and delays in 16 bits.
+constexpr uint32_t maxSide = 65535;
+constexpr long long maxDelayCs = 65535;
+
+struct GifCloser {
+    void operator()(GifFileType *gif) const
+    {
+        int error = 0;
+        EGifCloseFile(gif, &error);
+    }
+};
+using GifWriter = std::unique_ptr<GifFileType, GifCloser>;
+
+struct AttrDeleter {
+    void operator()(liq_attr *attr) const { liq_attr_destroy(attr); }
+};
+struct ImageDeleter {
+    void operator()(liq_image *image) const { liq_image_destroy(image); }
+};
+struct ResultDeleter {
+    void operator()(liq_result *result) const { liq_result_destroy(result); }
+};
+struct MapDeleter {
+    void operator()(ColorMapObject *map) const { GifFreeMapObject(map); }
+};
+
+// One frame waiting for its successor, which fixes its delay.
+struct Frame {
+    std::vector<unsigned char> rgba;
+    long long timeCs = 0;
+    bool transparent = false;
+};
+
+// Presentation times are rounded at each frame boundary, so delays add up to
+// the rounded end time instead of drifting.
+long long centiseconds(double seconds)
+{
+    return std::llround(seconds * 100.0);
+}
+
+// GIF has one bit of alpha: below half is the transparent index, everything
+// else is opaque. Normalising first gives the quantiser exactly one
+// transparent colour to keep.
+bool normaliseAlpha(std::vector<unsigned char> &rgba)
+{
+    bool transparent = false;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        if (rgba[i + 3] < 128) {
+            std::memset(&rgba[i], 0, 4);
+            transparent = true;
+        } else {
+            rgba[i + 3] = 255;
+        }
+    }
+    return transparent;
+}
+
+// The umask as the process has it, read without changing it (setting it to
+// read it back would race with other threads).
+mode_t currentUmask()
+{
+    mode_t mask = 022;
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return mask;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+int bitsFor(int colours)
+{
+    int bits = 1;
+    while ((1 << bits) < colours)
+        ++bits;
+    return bits;
+}
+
+} // namespace
+
+struct gifski {
+    GifskiSettings settings{};
+    std::string target;
+    std::string tempPath;
+    GifWriter gif;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    Frame pending;
+    Frame incoming;
+    bool hasPending = false;
+    bool firstTransparent = false;
+    long long previousDelayCs = 0;
+    int framesWritten = 0;
+    GifskiError failure = GIFSKI_OK; // sticky: once set, the encode is lost
+    int (*progress)(void *) = nullptr;
+    void *progressData = nullptr;
+
+    ~gifski() { discard(); }
+
+    void discard()
+    {
+        gif.reset();
+        if (!tempPath.empty()) {
+            ::unlink(tempPath.c_str());
+            tempPath.clear();
+        }
+    }
+
+    GifskiError fail(GifskiError error)
+    {
+        failure = error;
+        discard();
+        return error;
+    }
+
+    GifskiError openTemp()
+    {
+        std::string pattern = folderOf(target) + "/.gifski-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return errno == EACCES ? GIFSKI_PERMISSION_DENIED : GIFSKI_NOT_FOUND;
+        tempPath = name.data();
+        // mkstemp makes the file private; give it the mode a new file would get.
+        ::fchmod(fd, 0666 & ~currentUmask());
+        int error = 0;
+        gif.reset(EGifOpenFileHandle(fd, &error));
+        if (!gif) {
+            ::close(fd);
+            return GIFSKI_GIF;
+        }
+        return GIFSKI_OK;
+    }
+
+    GifskiError writeHeader(bool animated)
+    {
+        if (GifskiError error = openTemp())
+            return error;
+        EGifSetGifVersion(gif.get(), true);
+        if (EGifPutScreenDesc(gif.get(), int(width), int(height), 8, 0, nullptr) == GIF_ERROR)
+            return GIFSKI_GIF;
+        if (animated && settings.repeat >= 0) {
+            const unsigned char loop[3] = {1, static_cast<unsigned char>(settings.repeat & 0xff),
+                                           static_cast<unsigned char>((settings.repeat >> 8) & 0xff)};
+            if (EGifPutExtensionLeader(gif.get(), APPLICATION_EXT_FUNC_CODE) == GIF_ERROR
+                || EGifPutExtensionBlock(gif.get(), 11, "NETSCAPE2.0") == GIF_ERROR
+                || EGifPutExtensionBlock(gif.get(), 3, loop) == GIF_ERROR
+                || EGifPutExtensionTrailer(gif.get()) == GIF_ERROR)
+                return GIFSKI_GIF;
+        }
+        return GIFSKI_OK;
+    }
+
+    // Quantises one frame and appends it. nextTransparent decides the
+    // disposal: a following frame with holes must not show this one through them.
+    GifskiError writeFrame(Frame &frame, long long delayCs, bool animated, bool nextTransparent)
+    {
+        if (!gif) {
+            if (GifskiError error = writeHeader(animated))
+                return error;
+        }
+
+        std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
+        if (!attr)
+            return GIFSKI_QUANT;
+        // A target, not a minimum: a minimum makes quantisation refuse photos.
+        liq_set_quality(attr.get(), 0, settings.quality);
+        liq_set_speed(attr.get(), settings.fast ? 10 : 4);
+        // Disposing to the background shows the background only where the
+        // frame itself has a transparent index (some decoders, Qt's among
+        // them, fill with a palette colour otherwise), so an opaque frame
+        // before one with holes keeps an unused index for it.
+        const bool spareIndex = nextTransparent && !frame.transparent;
+        if (spareIndex)
+            liq_set_max_colors(attr.get(), 255);
+        std::unique_ptr<liq_image, ImageDeleter> image(
+            liq_image_create_rgba(attr.get(), frame.rgba.data(), int(width), int(height), 0));
+        if (!image)
+            return GIFSKI_QUANT;
+        if (frame.transparent)
+            liq_image_add_fixed_color(image.get(), liq_color{0, 0, 0, 0});
+        liq_result *rawResult = nullptr;
+        if (liq_image_quantize(image.get(), attr.get(), &rawResult) != LIQ_OK || !rawResult)
+            return GIFSKI_QUANT;
+        std::unique_ptr<liq_result, ResultDeleter> result(rawResult);
+        liq_set_dithering_level(result.get(), settings.fast ? 0.5f : 1.0f);
+
+        const size_t pixels = size_t(width) * height;
+        std::vector<unsigned char> indices(pixels);
+        if (liq_write_remapped_image(result.get(), image.get(), indices.data(), pixels) != LIQ_OK)
+            return GIFSKI_QUANT;
+        const liq_palette *palette = liq_get_palette(result.get());
+        if (!palette || palette->count == 0)
+            return GIFSKI_QUANT;
+
+        int transparentIndex = NO_TRANSPARENT_COLOR;
+        if (frame.transparent) {
+            for (unsigned i = 0; i < palette->count; ++i) {
+                if (palette->entries[i].a < 128) {
+                    transparentIndex = int(i);
+                    break;
+                }
+            }
+            if (transparentIndex == NO_TRANSPARENT_COLOR)
+                return GIFSKI_QUANT;
+            // Dithering may spread other indices into the holes; the holes
+            // stay holes.
+            for (size_t i = 0; i < pixels; ++i) {
+                if (frame.rgba[i * 4 + 3] == 0)
+                    indices[i] = static_cast<unsigned char>(transparentIndex);
+            }
+        } else if (spareIndex) {
+            transparentIndex = int(palette->count);
+        }
+
+        const int bits = bitsFor(std::max(int(palette->count), transparentIndex + 1));
+        std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(1 << bits, nullptr));
+        if (!map)
+            return GIFSKI_GIF;
+        for (int i = 0; i < map->ColorCount; ++i) {
+            if (unsigned(i) < palette->count) {
+                map->Colors[i] = {palette->entries[i].r, palette->entries[i].g, palette->entries[i].b};
+            } else {
+                map->Colors[i] = {0, 0, 0};
+            }
+        }
+
+        GraphicsControlBlock control{};
+        control.DisposalMode = (nextTransparent || frame.transparent) ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
+        control.UserInputFlag = false;
+        control.DelayTime = int(delayCs);
+        control.TransparentColor = transparentIndex;
+        GifByteType extension[4];
+        EGifGCBToExtension(&control, extension);
+        if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR
+            || EGifPutImageDesc(gif.get(), 0, 0, int(width), int(height), false, map.get()) == GIF_ERROR
+            || EGifPutLine(gif.get(), indices.data(), int(pixels)) == GIF_ERROR)
+            return GIFSKI_WRITE_ZERO;
+
+        ++framesWritten;
+        if (progress && progress(progressData) == 0)
+            return GIFSKI_ABORTED;
+        return GIFSKI_OK;
+    }
+
+    GifskiError addFrame(uint32_t frameWidth, uint32_t frameHeight, const unsigned char *pixels, double seconds)
+    {
+        if (failure)
+            return failure;
+        if (target.empty())
+            return GIFSKI_INVALID_STATE;
+        if (!pixels || frameWidth == 0 || frameHeight == 0 || frameWidth > maxSide || frameHeight > maxSide
+            || !std::isfinite(seconds) || seconds < 0 || seconds > 1e9)
+            return GIFSKI_INVALID_INPUT;
+        if (width == 0) {
+            if ((settings.width && settings.width != frameWidth) || (settings.height && settings.height != frameHeight))
+                return GIFSKI_INVALID_INPUT;
+            width = frameWidth;
+            height = frameHeight;
+        } else if (frameWidth != width || frameHeight != height) {
+            return GIFSKI_INVALID_INPUT;
+        }
+
+        const long long timeCs = centiseconds(seconds);
+        if (hasPending && timeCs <= pending.timeCs)
+            return GIFSKI_OK;
+
+        incoming.rgba.assign(pixels, pixels + size_t(width) * height * 4);
+        incoming.transparent = normaliseAlpha(incoming.rgba);
+        incoming.timeCs = timeCs;
+
+        if (hasPending) {
+            const long long delay = std::min(timeCs - pending.timeCs, maxDelayCs);
+            if (GifskiError error = writeFrame(pending, delay, true, incoming.transparent))
+                return fail(error);
+            previousDelayCs = delay;
+        } else {
+            firstTransparent = incoming.transparent;
+        }
+        std::swap(pending, incoming);
+        hasPending = true;
+        return GIFSKI_OK;
+    }
+
+    GifskiError finish()
+    {
+        if (failure)
+            return failure;
+        if (target.empty() || !hasPending)
+            return GIFSKI_INVALID_STATE;
+        const bool animated = framesWritten > 0;
+        if (GifskiError error = writeFrame(pending, animated ? previousDelayCs : 0, animated, firstTransparent))
+            return fail(error);
+        GifFileType *file = gif.release();
+        int error = 0;
+        if (EGifCloseFile(file, &error) == GIF_ERROR)
+            return fail(GIFSKI_WRITE_ZERO);
+        if (::rename(tempPath.c_str(), target.c_str()) != 0)
+            return fail(errno == EACCES ? GIFSKI_PERMISSION_DENIED : GIFSKI_OTHER);
+        tempPath.clear();
+        return GIFSKI_OK;
+    }
+};
+
+extern "C" {
+
+gifski *gifski_new(const GifskiSettings *settings)
+{
+    if (!settings || settings->quality < 1 || settings->quality > 100 || settings->width > maxSide
+        || settings->height > maxSide)
+        return nullptr;
+    gifski *handle = new (std::nothrow) gifski;
+    if (handle)
+        handle->settings = *settings;
+    return handle;
+}
+
+GifskiError gifski_set_file_output(gifski *handle, const char *destination_path)
+{
+    if (!handle || !destination_path)
+        return GIFSKI_NULL_ARG;
+    if (!handle->target.empty())
+        return GIFSKI_INVALID_STATE;
+    try {
+        const std::string path(destination_path);
+        if (path.empty() || path.back() == '/')
+            return GIFSKI_INVALID_INPUT;
+        const std::string folder = folderOf(path);
+        struct stat info{};
+        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return GIFSKI_NOT_FOUND;
+        if (::access(folder.c_str(), W_OK | X_OK) != 0)
+            return GIFSKI_PERMISSION_DENIED;
+        if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            return GIFSKI_ALREADY_EXISTS;
+        handle->target = path;
+        return GIFSKI_OK;
+    } catch (const std::bad_alloc &) {
+        return GIFSKI_OTHER;
+    }
+}
+
+GifskiError gifski_add_frame_rgba(gifski *handle, uint32_t frame_number, uint32_t width, uint32_t height,
+                                  const unsigned char *pixels, double presentation_timestamp)
+{
+    (void)frame_number; // frames are taken in call order
+    if (!handle)
+        return GIFSKI_NULL_ARG;
+    try {
+        return handle->addFrame(width, height, pixels, presentation_timestamp);
+    } catch (const std::bad_alloc &) {
+        return handle->fail(GIFSKI_OTHER);
+    }
+}
+
+GifskiError gifski_set_progress_callback(gifski *handle, int (*progress_callback)(void *), void *user_data)
+{
+    if (!handle)
+        return GIFSKI_NULL_ARG;
+    handle->progress = progress_callback;
+    handle->progressData = user_data;
+    return GIFSKI_OK;
+}
+
+GifskiError gifski_finish(gifski *handle)
+{
+    if (!handle)
+        return GIFSKI_NULL_ARG;
+    GifskiError result = GIFSKI_OTHER;
+    try {
+        result = handle->finish();
+    } catch (const std::bad_alloc &) {
+    }
+    delete handle;
+    return result;
+}
+
+} // extern "C"

@@ -1,0 +1,899 @@
+// The conversion engine: sizes, orientation, resolution, the three overlays,
+// the size-fitting helpers and the raw pixel buffers.
+#include "imagecompare.h"
+#include "iqconvertengine.h"
+#include "testsupport.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <climits>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Settings that change nothing and set no resolution, for a test to switch on
+// only what it looks at.
+IQConvertSettings neutralSettings()
+{
+    IQConvertSettings settings;
+    settings.resolutionDpi = 0;
+    return settings;
+}
+
+QImage filled(int width, int height, const QColor &color,
+              QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, format);
+    image.fill(color);
+    return image;
+}
+
+// A palette image, as read from a palette PNG or an 8-bit BMP.
+QImage palette(int width, int height, const QColor &color)
+{
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable({color.rgb(), qRgb(0, 0, 0)});
+    image.fill(0);
+    return image;
+}
+
+bool differs(QRgb a, QRgb b, int threshold)
+{
+    return qAbs(qRed(a) - qRed(b)) > threshold || qAbs(qGreen(a) - qGreen(b)) > threshold
+        || qAbs(qBlue(a) - qBlue(b)) > threshold;
+}
+
+// Bounding rectangle of the pixels that differ from the background.
+QRect inkBounds(const QImage &image, QRgb background, int threshold = 40)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QRect bounds;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (differs(argb.pixel(x, y), background, threshold))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+int darkestGrey(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int darkest = 255;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            darkest = qMin(darkest, qGray(argb.pixel(x, y)));
+    return darkest;
+}
+
+bool fullyOpaque(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
+QColor blendedOnWhite(const QColor &color)
+{
+    const double a = color.alphaF();
+    auto channel = [a](int c) { return qRound(c * a + 255 * (1 - a)); };
+    return QColor(channel(color.red()), channel(color.green()), channel(color.blue()));
+}
+
+// Which third of the image, horizontally and vertically, holds the point:
+// "TL", "TC", "TR", "ML", "MC", "MR", "BL", "BC", "BR".
+QString cellOf(const QPoint &point, const QSize &size)
+{
+    const char rows[] = {'T', 'M', 'B'};
+    const char columns[] = {'L', 'C', 'R'};
+    const int column = qBound(0, point.x() * 3 / size.width(), 2);
+    const int row = qBound(0, point.y() * 3 / size.height(), 2);
+    return QString(QChar(rows[row])) + QChar(columns[column]);
+}
+
+QFont testFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(24);
+    return font;
+}
+
+} // namespace
+
+class TestConvertEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sizes_data();
+    void sizes();
+    void fitSize_data();
+    void fitSize();
+    void fillSize_data();
+    void fillSize();
+    void fitSizeInRect_data();
+    void fitSizeInRect();
+    void orientation_data();
+    void orientation();
+    void dotsPerMeter_data();
+    void dotsPerMeter();
+    void nullSourceGivesNullResult();
+    void border_data();
+    void border();
+    void textPlacement_data();
+    void textPlacement();
+    void textStrength_data();
+    void textStrength();
+    void textFitsFractionOfWidth_data();
+    void textFitsFractionOfWidth();
+    void textWiderThanTargetKeepsItsSize();
+    void fitFontToWidthSteps();
+    void scaledStamp_data();
+    void scaledStamp();
+    void stampPlacement_data();
+    void stampPlacement();
+    void stampStrength_data();
+    void stampStrength();
+    void stampFollowsEachImagesSize();
+    void concurrentProcessing();
+    void rawBuffers_data();
+    void rawBuffers();
+};
+
+void TestConvertEngine::sizes_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<bool>("rotateEnabled");
+    QTest::addColumn<int>("rotateMode");
+    QTest::addColumn<bool>("resizeEnabled");
+    QTest::addColumn<int>("resizeMode");
+    QTest::addColumn<int>("resizeWidth");
+    QTest::addColumn<int>("resizeHeight");
+    QTest::addColumn<int>("resizePercent");
+    QTest::addColumn<bool>("enlargeSmall");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("render"); // false where the result would be huge
+
+    const QSize photo(400, 300);
+    // name: source, rotate on, mode, resize on, mode, w, h, %, enlarge -> size
+    QTest::newRow("defaults") << photo << true << 0 << true << 0 << 0 << 0 << 100 << false << photo << true;
+    QTest::newRow("by width shrinks") << photo << true << 0 << true << 0 << 200 << 0 << 100 << false << QSize(200, 150) << true;
+    QTest::newRow("by width no enlarging") << photo << true << 0 << true << 0 << 2000 << 0 << 100 << false << photo << true;
+    QTest::newRow("by width enlarging") << photo << true << 0 << true << 0 << 2000 << 0 << 100 << true << QSize(2000, 1500) << true;
+    QTest::newRow("by height shrinks") << photo << true << 0 << true << 1 << 0 << 150 << 100 << false << QSize(200, 150) << true;
+    QTest::newRow("by height no enlarging") << photo << true << 0 << true << 1 << 0 << 600 << 100 << false << photo << true;
+    QTest::newRow("by height enlarging") << photo << true << 0 << true << 1 << 0 << 600 << 100 << true << QSize(800, 600) << true;
+    QTest::newRow("by width ignores height") << photo << true << 0 << true << 0 << 0 << 150 << 100 << false << photo << true;
+    QTest::newRow("percent 33") << QSize(100, 100) << true << 0 << true << 2 << 0 << 0 << 33 << false << QSize(33, 33) << true;
+    QTest::newRow("percent 29 exact") << QSize(100, 100) << true << 0 << true << 2 << 0 << 0 << 29 << false << QSize(29, 29) << true;
+    QTest::newRow("percent 57 exact") << QSize(100, 100) << true << 0 << true << 2 << 0 << 0 << 57 << false << QSize(57, 57) << true;
+    QTest::newRow("percent 150 no enlarging") << photo << true << 0 << true << 2 << 0 << 0 << 150 << false << photo << true;
+    QTest::newRow("percent 150 enlarging") << photo << true << 0 << true << 2 << 0 << 0 << 150 << true << QSize(600, 450) << true;
+    QTest::newRow("percent 0 ignored") << photo << true << 0 << true << 2 << 0 << 0 << 0 << true << photo << true;
+    QTest::newRow("free both smaller") << photo << true << 0 << true << 3 << 100 << 50 << 100 << false << QSize(100, 50) << true;
+    QTest::newRow("free one side smaller") << photo << true << 0 << true << 3 << 600 << 100 << 100 << false << QSize(600, 100) << true;
+    QTest::newRow("free both larger") << photo << true << 0 << true << 3 << 800 << 600 << 100 << false << photo << true;
+    QTest::newRow("free missing height") << photo << true << 0 << true << 3 << 100 << 0 << 100 << true << photo << true;
+    QTest::newRow("unknown resize mode") << photo << true << 0 << true << 9 << 100 << 50 << 50 << true << photo << true;
+    QTest::newRow("resize off") << photo << true << 0 << false << 0 << 200 << 0 << 100 << true << photo << true;
+    QTest::newRow("rotate 90 by width 200") << photo << true << 2 << true << 0 << 200 << 0 << 100 << false << QSize(200, 267) << true;
+    QTest::newRow("rotate 270 swaps") << photo << true << 1 << true << 0 << 0 << 0 << 100 << false << QSize(300, 400) << true;
+    QTest::newRow("rotate 180 keeps") << photo << true << 3 << true << 0 << 0 << 0 << 100 << false << photo << true;
+    QTest::newRow("unknown rotate mode") << photo << true << 7 << true << 0 << 0 << 0 << 100 << false << photo << true;
+    QTest::newRow("rotate off no swap") << photo << false << 2 << true << 0 << 200 << 0 << 100 << false << QSize(200, 150) << true;
+    // A quarter turn with a resize must land exactly on the target: no extra
+    // row or column of transparent pixels.
+    QTest::newRow("rotate 90 percent 33 of 141x300") << QSize(141, 300) << true << 2 << true << 2 << 0 << 0 << 33 << false << QSize(99, 46) << true;
+    QTest::newRow("rotate 90 percent 29 of 149x300") << QSize(149, 300) << true << 2 << true << 2 << 0 << 0 << 29 << false << QSize(87, 43) << true;
+    QTest::newRow("rotate 90 percent 71 of 90x80") << QSize(90, 80) << true << 2 << true << 2 << 0 << 0 << 71 << false << QSize(56, 63) << true;
+    QTest::newRow("rotate 270 percent 71 of 156x600") << QSize(156, 600) << true << 1 << true << 2 << 0 << 0 << 71 << false << QSize(426, 110) << true;
+    // Never a side of 0 (a null image, silently skipped) nor gigabytes.
+    QTest::newRow("side rounding to 0") << QSize(1000, 2) << true << 0 << true << 0 << 100 << 0 << 100 << false << QSize(100, 1) << true;
+    QTest::newRow("percent rounding to 0") << QSize(50, 50) << true << 0 << true << 2 << 0 << 0 << 1 << false << QSize(1, 1) << true;
+    QTest::newRow("percent beyond area limit") << QSize(4000, 3000) << true << 0 << true << 2 << 0 << 0 << 5000 << true << QSize(18918, 14188) << false;
+    QTest::newRow("free beyond side limit") << photo << true << 0 << true << 3 << 100000 << 10 << 100 << false << QSize(65535, 6) << false;
+    QTest::newRow("free beyond area limit") << photo << true << 0 << true << 3 << 60000 << 60000 << 100 << true << QSize(16384, 16384) << false;
+    QTest::newRow("percent overflowing int") << QSize(1000, 1000) << true << 0 << true << 2 << 0 << 0 << INT_MAX << true << QSize(16384, 16384) << false;
+    QTest::newRow("by width on a needle") << QSize(1, 70000) << true << 0 << true << 0 << 2 << 0 << 100 << true << QSize(1, 65535) << false;
+}
+
+void TestConvertEngine::sizes()
+{
+    QFETCH(QSize, source);
+    QFETCH(bool, rotateEnabled);
+    QFETCH(int, rotateMode);
+    QFETCH(bool, resizeEnabled);
+    QFETCH(int, resizeMode);
+    QFETCH(int, resizeWidth);
+    QFETCH(int, resizeHeight);
+    QFETCH(int, resizePercent);
+    QFETCH(bool, enlargeSmall);
+    QFETCH(QSize, expected);
+    QFETCH(bool, render);
+
+    IQConvertSettings settings;
+    settings.rotateEnabled = rotateEnabled;
+    settings.rotateMode = rotateMode;
+    settings.resizeEnabled = resizeEnabled;
+    settings.resizeMode = resizeMode;
+    settings.resizeWidth = resizeWidth;
+    settings.resizeHeight = resizeHeight;
+    settings.resizePercent = resizePercent;
+    settings.enlargeSmall = enlargeSmall;
+
+    QCOMPARE(IQConvertEngine::outputSize(source.width(), source.height(), settings), expected);
+    if (!render)
+        return;
+    IQConvertEngine engine(&settings);
+    const QImage result = engine.process(filled(source.width(), source.height(), Qt::darkCyan));
+    QCOMPARE(result.size(), expected);
+    QVERIFY2(fullyOpaque(result), "an opaque source gained transparent pixels");
+}
+
+void TestConvertEngine::fitSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<double>("factor");
+
+    QTest::newRow("height governs") << QSize(4000, 3000) << QSize(65535, 1500) << QSize(2000, 1500) << 0.5;
+    QTest::newRow("enlarges") << QSize(400, 300) << QSize(800, 65535) << QSize(800, 600) << 2.0;
+    QTest::newRow("rounds half up") << QSize(400, 300) << QSize(200, 65535) << QSize(200, 150) << 0.5;
+    QTest::newRow("zero width") << QSize(0, 10) << QSize(100, 100) << QSize(0, 10) << 0.0;
+    QTest::newRow("zero height") << QSize(10, 0) << QSize(100, 100) << QSize(10, 0) << 0.0;
+}
+
+void TestConvertEngine::fitSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, box);
+    QFETCH(QSize, expected);
+    QFETCH(double, factor);
+
+    int w = size.width(), h = size.height();
+    QCOMPARE(::fitSize(w, h, box.width(), box.height()), factor);
+    QCOMPARE(QSize(w, h), expected);
+}
+
+void TestConvertEngine::fillSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<bool>("enlarge");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<double>("factor");
+
+    QTest::newRow("covers the box") << QSize(400, 300) << QSize(100, 100) << false << QSize(133, 100) << 1.0 / 3;
+    QTest::newRow("no enlarging") << QSize(40, 30) << QSize(100, 100) << false << QSize(40, 30) << 1.0;
+    QTest::newRow("enlarging") << QSize(40, 30) << QSize(100, 100) << true << QSize(133, 100) << 100.0 / 30;
+    QTest::newRow("zero size") << QSize(0, 30) << QSize(100, 100) << true << QSize(0, 30) << 0.0;
+}
+
+void TestConvertEngine::fillSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, box);
+    QFETCH(bool, enlarge);
+    QFETCH(QSize, expected);
+    QFETCH(double, factor);
+
+    int w = size.width(), h = size.height();
+    QCOMPARE(::fillSize(w, h, box.width(), box.height(), enlarge), factor);
+    QCOMPARE(QSize(w, h), expected);
+}
+
+void TestConvertEngine::fitSizeInRect_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QSizeF>("expected");
+
+    QTest::newRow("shrinks") << QSize(200, 100) << QRect(QPoint(0, 0), QPoint(99, 99)) << 0.499 << QSizeF(100, 50);
+    QTest::newRow("fits already") << QSize(80, 60) << QRect(10, 10, 100, 100) << 1.0 << QSizeF(80, 60);
+}
+
+void TestConvertEngine::fitSizeInRect()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, rect);
+    QFETCH(double, factor);
+    QFETCH(QSizeF, expected);
+
+    double w = -1, h = -1;
+    QCOMPARE(::fitSizeInRect(size, rect, &w, &h), factor);
+    QCOMPARE(QSizeF(w, h), expected);
+    QCOMPARE(::fitSizeInRect(size, rect, nullptr, nullptr), factor); // outputs are optional
+}
+
+void TestConvertEngine::orientation_data()
+{
+    QTest::addColumn<bool>("rotateEnabled");
+    QTest::addColumn<int>("rotateMode");
+    QTest::addColumn<bool>("flipHorizontal");
+    QTest::addColumn<bool>("flipVertical");
+    QTest::addColumn<QString>("redCorner");   // where the source's top left ends up
+    QTest::addColumn<QString>("greenCorner"); // where the source's top right ends up
+
+    QTest::newRow("none") << true << 0 << false << false << "TL" << "TR";
+    QTest::newRow("none, flip h") << true << 0 << true << false << "TR" << "TL";
+    QTest::newRow("none, flip v") << true << 0 << false << true << "BL" << "BR";
+    QTest::newRow("none, flip both") << true << 0 << true << true << "BR" << "BL";
+    QTest::newRow("right") << true << 2 << false << false << "TR" << "BR";
+    QTest::newRow("right, flip h") << true << 2 << true << false << "TL" << "BL";
+    QTest::newRow("right, flip v") << true << 2 << false << true << "BR" << "TR";
+    QTest::newRow("right, flip both") << true << 2 << true << true << "BL" << "TL";
+    QTest::newRow("left") << true << 1 << false << false << "BL" << "TL";
+    QTest::newRow("left, flip h") << true << 1 << true << false << "BR" << "TR";
+    QTest::newRow("left, flip v") << true << 1 << false << true << "TL" << "BL";
+    QTest::newRow("left, flip both") << true << 1 << true << true << "TR" << "BR";
+    QTest::newRow("180") << true << 3 << false << false << "BR" << "BL";
+    QTest::newRow("180, flip h") << true << 3 << true << false << "BL" << "BR";
+    QTest::newRow("180, flip v") << true << 3 << false << true << "TR" << "TL";
+    QTest::newRow("180, flip both") << true << 3 << true << true << "TL" << "TR";
+    QTest::newRow("unknown mode, flip h") << true << 7 << true << false << "TR" << "TL";
+    QTest::newRow("module off ignores all") << false << 2 << true << true << "TL" << "TR";
+}
+
+void TestConvertEngine::orientation()
+{
+    QFETCH(bool, rotateEnabled);
+    QFETCH(int, rotateMode);
+    QFETCH(bool, flipHorizontal);
+    QFETCH(bool, flipVertical);
+    QFETCH(QString, redCorner);
+    QFETCH(QString, greenCorner);
+
+    // Odd, unequal sides so that a swap or an off-by-one shows.
+    QImage source = filled(41, 29, Qt::gray);
+    source.setPixel(0, 0, qRgb(255, 0, 0));
+    source.setPixel(40, 0, qRgb(0, 255, 0));
+
+    IQConvertSettings settings = neutralSettings();
+    settings.rotateEnabled = rotateEnabled;
+    settings.rotateMode = rotateMode;
+    settings.flipHorizontal = flipHorizontal;
+    settings.flipVertical = flipVertical;
+    const QImage result = IQConvertEngine(&settings).process(source);
+
+    const int r = result.width() - 1, b = result.height() - 1;
+    const QList<QPair<QString, QPoint>> corners = {
+        {"TL", {0, 0}}, {"TR", {r, 0}}, {"BL", {0, b}}, {"BR", {r, b}}};
+    for (const auto &[name, point] : corners) {
+        const QRgb pixel = result.pixel(point);
+        QCOMPARE(qAlpha(pixel), 255);
+        // A flip goes through the smooth painter path, which may round 255 to 254.
+        const QRgb expected = name == redCorner ? qRgb(255, 0, 0)
+            : name == greenCorner               ? qRgb(0, 255, 0)
+                                                : QColor(Qt::gray).rgb();
+        QVERIFY2(!differs(pixel, expected, 2),
+                 qPrintable(name + QLatin1String(": ") + QColor(pixel).name()));
+    }
+}
+
+void TestConvertEngine::dotsPerMeter_data()
+{
+    QTest::addColumn<bool>("resizeEnabled");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("expected");
+
+    const int untouched = 1234;
+    QTest::newRow("default 96") << true << 96 << 3779;
+    QTest::newRow("72") << true << 72 << 2834;
+    QTest::newRow("300") << true << 300 << 11811;
+    QTest::newRow("0 leaves it") << true << 0 << untouched;
+    QTest::newRow("negative leaves it") << true << -5 << untouched;
+    QTest::newRow("resize off leaves it") << false << 300 << untouched;
+    QTest::newRow("huge is bounded") << true << INT_MAX << INT_MAX;
+}
+
+void TestConvertEngine::dotsPerMeter()
+{
+    QFETCH(bool, resizeEnabled);
+    QFETCH(int, dpi);
+    QFETCH(int, expected);
+
+    QImage source = filled(10, 10, Qt::white);
+    source.setDotsPerMeterX(1234);
+    source.setDotsPerMeterY(1234);
+    IQConvertSettings settings;
+    settings.resizeEnabled = resizeEnabled;
+    settings.resolutionDpi = dpi;
+    const QImage result = IQConvertEngine(&settings).process(source);
+    QCOMPARE(result.dotsPerMeterX(), expected);
+    QCOMPARE(result.dotsPerMeterY(), expected);
+}
+
+void TestConvertEngine::nullSourceGivesNullResult()
+{
+    IQConvertSettings settings;
+    settings.borderWidth = 5;
+    settings.watermarkText = QStringLiteral("text");
+    settings.rotateMode = 2;
+    QVERIFY(IQConvertEngine(&settings).process(QImage()).isNull());
+}
+
+void TestConvertEngine::border_data()
+{
+    QTest::addColumn<QImage>("source");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("expectedBand"); // 0: untouched
+
+    const QImage white = filled(40, 30, Qt::white);
+    const QColor red(255, 0, 0);
+    QTest::newRow("3 px opaque") << white << true << 3 << red << 3;
+    QTest::newRow("3 px half transparent") << white << true << 3 << QColor(255, 0, 0, 128) << 3;
+    QTest::newRow("1 px") << white << true << 1 << red << 1;
+    QTest::newRow("14 px, a strip left") << white << true << 14 << red << 14;
+    QTest::newRow("half the height fills") << white << true << 15 << red << 15;
+    QTest::newRow("beyond the width fills") << white << true << 25 << red << 25;
+    QTest::newRow("0 px") << white << true << 0 << red << 0;
+    QTest::newRow("module off") << white << false << 3 << red << 0;
+    QTest::newRow("palette image") << palette(40, 30, Qt::white) << true << 3 << red << 3;
+    QTest::newRow("palette image, no border") << palette(40, 30, Qt::white) << true << 0 << red << 0;
+    QTest::newRow("transparent image") << filled(40, 30, Qt::transparent, QImage::Format_ARGB32) << true << 2 << QColor(0, 0, 255, 200) << 2;
+}
+
+void TestConvertEngine::border()
+{
+    QFETCH(QImage, source);
+    QFETCH(bool, enabled);
+    QFETCH(int, width);
+    QFETCH(QColor, color);
+    QFETCH(int, expectedBand);
+
+    IQConvertSettings settings = neutralSettings();
+    settings.borderEnabled = enabled;
+    settings.borderWidth = width;
+    settings.borderColor = color;
+    const QImage result = IQConvertEngine(&settings).process(source);
+
+    if (expectedBand == 0) {
+        QCOMPARE(result.format(), source.format()); // no overlay, no conversion
+        VELLUMIX_COMPARE_IMAGES(result, source, 0);
+        return;
+    }
+    QVERIFY(result.format() != QImage::Format_Indexed8);
+
+    QImage expected = source.convertToFormat(QImage::Format_ARGB32);
+    const QColor background = expected.pixelColor(0, 0);
+    QColor band = color;
+    if (background.alpha() == 255)
+        band = blendedOnWhite(color);
+    const int w = expected.width(), h = expected.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < expectedBand || y < expectedBand || x >= w - expectedBand || y >= h - expectedBand)
+                expected.setPixelColor(x, y, band);
+    VELLUMIX_COMPARE_IMAGES(result, expected, 1);
+}
+
+void TestConvertEngine::textPlacement_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("0 top left") << 0 << 0 << "TL";
+    QTest::newRow("1 bottom left") << 1 << 0 << "BL";
+    QTest::newRow("2 centre") << 2 << 0 << "MC";
+    QTest::newRow("3 top right") << 3 << 0 << "TR";
+    QTest::newRow("4 bottom right") << 4 << 0 << "BR";
+    QTest::newRow("5 top centre") << 5 << 0 << "TC";
+    QTest::newRow("6 bottom centre") << 6 << 0 << "BC";
+    QTest::newRow("7 custom") << 7 << 0 << "MR";
+    QTest::newRow("9 as top left") << 9 << 0 << "TL";
+    QTest::newRow("centre turned 90") << 2 << 90 << "MC";
+    QTest::newRow("top left turned 45") << 0 << 45 << "TL";
+}
+
+void TestConvertEngine::textPlacement()
+{
+    QFETCH(int, position);
+    QFETCH(int, angle);
+    QFETCH(QString, cell);
+
+    IQConvertSettings settings = neutralSettings();
+    settings.watermarkText = QStringLiteral("Vellumix");
+    settings.textFont = testFont();
+    settings.textSizeMode = TextFixedPixels;
+    settings.textPixelSize = 24;
+    settings.textPosition = position;
+    settings.textAngle = angle;
+    settings.textX = 470;
+    settings.textY = 140;
+    const QImage source = filled(600, 300, Qt::white);
+    const QImage result = IQConvertEngine(&settings).process(source);
+
+    const QRect ink = inkBounds(result, qRgb(255, 255, 255));
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(source.rect().contains(ink));
+    QCOMPARE(cellOf(ink.center(), result.size()), cell);
+    if (position == PositionCustom) {
+        QVERIFY2(ink.left() >= 470 && ink.left() <= 476, qPrintable(QString::number(ink.left())));
+        QVERIFY2(ink.top() >= 140 && ink.top() <= 150, qPrintable(QString::number(ink.top())));
+    }
+    if (angle == 90)
+        QVERIFY(ink.height() > 2 * ink.width());
+    else if (angle == 0)
+        QVERIFY(ink.width() > 2 * ink.height());
+}
+
+void TestConvertEngine::textStrength_data()
+{
+    QTest::addColumn<QImage>("source");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<int>("minDarkest"); // bounds of the darkest grey in the result
+    QTest::addColumn<int>("maxDarkest");
+
+    const QImage white = filled(300, 100, Qt::white);
+    QTest::newRow("opaque") << white << "Vellumix" << true << 255 << 0 << 40;
+    QTest::newRow("half opacity") << white << "Vellumix" << true << 128 << 115 << 140;
+    QTest::newRow("invisible") << white << "Vellumix" << true << 0 << 255 << 255;
+    QTest::newRow("only spaces") << white << "  \t " << true << 255 << 255 << 255;
+    QTest::newRow("module off") << white << "Vellumix" << false << 255 << 255 << 255;
+    QTest::newRow("palette image") << palette(300, 100, Qt::white) << "Vellumix" << true << 255 << 0 << 40;
+}
+
+void TestConvertEngine::textStrength()
+{
+    QFETCH(QImage, source);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    QFETCH(int, alpha);
+    QFETCH(int, minDarkest);
+    QFETCH(int, maxDarkest);
+
+    IQConvertSettings settings = neutralSettings();
+    settings.textEnabled = enabled;
+    settings.watermarkText = text;
+    settings.textFont = testFont();
+    settings.textSizeMode = TextFixedPixels;
+    settings.textPixelSize = 40;
+    settings.textColor = QColor(0, 0, 0, alpha);
+    const QImage result = IQConvertEngine(&settings).process(source);
+
+    const int darkest = darkestGrey(result);
+    QVERIFY2(darkest >= minDarkest && darkest <= maxDarkest, qPrintable(QString::number(darkest)));
+    if (maxDarkest == 255)
+        QCOMPARE(result.format(), source.format()); // nothing painted, nothing converted
+}
+
+void TestConvertEngine::textFitsFractionOfWidth_data()
+{
+    QTest::addColumn<int>("imageWidth");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("style");
+
+    QTest::newRow("a fifth of 1000") << 1000 << 0.2 << 0;
+    QTest::newRow("two fifths of 1000") << 1000 << 0.4 << 0;
+    QTest::newRow("half of 400, bold") << 400 << 0.5 << 1;
+    QTest::newRow("half of 400, italic") << 400 << 0.5 << 2;
+    QTest::newRow("unknown size mode as fit") << 400 << 0.5 << 0;
+}
+
+void TestConvertEngine::textFitsFractionOfWidth()
+{
+    QFETCH(int, imageWidth);
+    QFETCH(double, scale);
+    QFETCH(int, style);
+
+    IQConvertSettings settings = neutralSettings();
+    settings.watermarkText = QStringLiteral("Vellumix");
+    settings.textFont = QFont(QStringLiteral("DejaVu Sans"), 8);
+    settings.textStyle = style;
+    settings.textScale = scale;
+    settings.textSizeMode = QTest::currentDataTag() == QLatin1String("unknown size mode as fit") ? 5 : 0;
+    settings.textPosition = PositionCenter;
+    const QImage result = IQConvertEngine(&settings).process(filled(imageWidth, 400, Qt::white));
+
+    // The font grows in 4-pixel steps until the text is at least as wide as
+    // the target, so the ink ends up a little around it.
+    const int target = int(imageWidth * scale);
+    const QRect ink = inkBounds(result, qRgb(255, 255, 255));
+    QVERIFY2(ink.width() >= target * 85 / 100 && ink.width() <= target * 125 / 100,
+             qPrintable(QStringLiteral("ink %1 for target %2").arg(ink.width()).arg(target)));
+}
+
+void TestConvertEngine::textWiderThanTargetKeepsItsSize()
+{
+    // Fitting never shrinks: a text already wider than the target comes out as
+    // with the font as given.
+    IQConvertSettings fitted = neutralSettings();
+    fitted.watermarkText = QStringLiteral("A rather long watermark");
+    fitted.textFont = testFont();
+    fitted.textFont.setPixelSize(30);
+    fitted.textSizeMode = TextFitWidth;
+    fitted.textScale = 0.1;
+    IQConvertSettings fixed = fitted;
+    fixed.textSizeMode = TextFixedPixels;
+    fixed.textPixelSize = 30;
+
+    const QImage source = filled(300, 120, Qt::white);
+    const QImage fromFitted = IQConvertEngine(&fitted).process(source);
+    VELLUMIX_COMPARE_IMAGES(fromFitted, IQConvertEngine(&fixed).process(source), 0);
+    QVERIFY(!inkBounds(fromFitted, qRgb(255, 255, 255)).isEmpty());
+}
+
+void TestConvertEngine::fitFontToWidthSteps()
+{
+    QImage canvas = filled(500, 200, Qt::white);
+    QPainter painter(&canvas);
+    const QRect rect = canvas.rect();
+    const QString text = QStringLiteral("Vellumix");
+    const int flags = Qt::TextWordWrap | Qt::TextDontClip;
+
+    // From a font in points the first step gives 3 pixels, then 4 more each time.
+    QFont font(QStringLiteral("DejaVu Sans"), 12);
+    IQConvertEngine::fitFontToWidth(painter, rect, 300, text, font);
+    QCOMPARE(font.pixelSize() % 4, 3);
+    QCOMPARE(painter.font().pixelSize(), font.pixelSize());
+    QVERIFY(QFontMetrics(font).boundingRect(rect, flags, text).width() >= 300);
+    QFont smaller = font;
+    smaller.setPixelSize(font.pixelSize() - 4);
+    QVERIFY(QFontMetrics(smaller).boundingRect(rect, flags, text).width() < 300);
+
+    // A target nothing reaches stops after 2000 enlargements.
+    QFont unbounded(QStringLiteral("DejaVu Sans"));
+    unbounded.setPixelSize(10);
+    IQConvertEngine::fitFontToWidth(painter, rect, INT_MAX, text, unbounded);
+    QCOMPARE(unbounded.pixelSize(), 10 + 4 * 2000);
+}
+
+void TestConvertEngine::scaledStamp_data()
+{
+    QTest::addColumn<QSize>("stampSize");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("percentOfImage");
+    QTest::addColumn<int>("percentOfStamp");
+    QTest::addColumn<QSize>("expected"); // empty: null image
+
+    // Watermarks for a 300 x 200 image.
+    const QSize stamp(40, 20);
+    QTest::newRow("10 % of the width") << stamp << 0 << 10 << 50 << QSize(30, 15);
+    QTest::newRow("33 % of the width") << stamp << 0 << 33 << 50 << QSize(99, 50);
+    QTest::newRow("25 % of the height") << stamp << 1 << 25 << 50 << QSize(100, 50);
+    QTest::newRow("50 % of itself") << stamp << 2 << 10 << 50 << QSize(20, 10);
+    QTest::newRow("150 % of itself") << stamp << 2 << 10 << 150 << QSize(60, 30);
+    QTest::newRow("0 % of the width") << stamp << 0 << 0 << 50 << QSize();
+    QTest::newRow("0 % of itself") << stamp << 2 << 10 << 0 << QSize();
+    QTest::newRow("unknown mode") << stamp << 3 << 10 << 50 << QSize();
+    // 300 000 pixels wide asked for: bounded to 65535 a side, aspect kept.
+    QTest::newRow("absurd percentage is bounded") << QSize(400, 2) << 0 << 100000 << 50 << QSize(65400, 327);
+}
+
+void TestConvertEngine::scaledStamp()
+{
+    QFETCH(QSize, stampSize);
+    QFETCH(int, mode);
+    QFETCH(int, percentOfImage);
+    QFETCH(int, percentOfStamp);
+    QFETCH(QSize, expected);
+
+    IQConvertSettings settings;
+    settings.stampScaleMode = mode;
+    settings.stampPercentOfImage = percentOfImage;
+    settings.stampPercentOfStamp = percentOfStamp;
+    const QImage stamp = filled(stampSize.width(), stampSize.height(), Qt::blue);
+    const QImage scaled = IQConvertEngine(&settings).scaledStamp(300, 200, stamp);
+    if (expected.isEmpty())
+        QVERIFY(scaled.isNull());
+    else
+        QCOMPARE(scaled.size(), expected);
+}
+
+void TestConvertEngine::stampPlacement_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QRect>("expected");
+
+    // A 20 x 10 watermark (its own size) on a 200 x 100 image.
+    QTest::newRow("0 top left") << 0 << QRect(0, 0, 20, 10);
+    QTest::newRow("1 bottom left") << 1 << QRect(0, 90, 20, 10);
+    QTest::newRow("2 centre") << 2 << QRect(90, 45, 20, 10);
+    QTest::newRow("3 top right") << 3 << QRect(180, 0, 20, 10);
+    QTest::newRow("4 bottom right") << 4 << QRect(180, 90, 20, 10);
+    QTest::newRow("5 top centre") << 5 << QRect(90, 0, 20, 10);
+    QTest::newRow("6 bottom centre") << 6 << QRect(90, 90, 20, 10);
+    QTest::newRow("7 custom") << 7 << QRect(33, 44, 20, 10);
+    QTest::newRow("-1 as top left") << -1 << QRect(0, 0, 20, 10);
+}
+
+void TestConvertEngine::stampPlacement()
+{
+    QFETCH(int, position);
+    QFETCH(QRect, expected);
+
+    IQConvertSettings settings = neutralSettings();
+    settings.stampImage = filled(20, 10, Qt::blue);
+    settings.stampScaleMode = StampPercentOfStamp;
+    settings.stampPercentOfStamp = 100;
+    settings.stampPosition = position;
+    settings.stampX = 33;
+    settings.stampY = 44;
+    const QImage result = IQConvertEngine(&settings).process(filled(200, 100, Qt::white));
+
+    QImage expectedImage = filled(200, 100, Qt::white);
+    QPainter(&expectedImage).fillRect(expected, Qt::blue);
+    VELLUMIX_COMPARE_IMAGES(result, expectedImage, 0);
+}
+
+void TestConvertEngine::stampStrength_data()
+{
+    QTest::addColumn<QImage>("source");
+    QTest::addColumn<QColor>("stampColor");
+    QTest::addColumn<int>("opacity");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QColor>("expectedCentre"); // of the watermark, on white
+    QTest::addColumn<QSize>("expectedInk");     // empty: image unchanged
+
+    const QImage white = filled(200, 100, Qt::white);
+    const QColor blue(0, 0, 255);
+    QTest::newRow("opaque") << white << blue << 255 << 0 << blue << QSize(40, 10);
+    QTest::newRow("half opacity") << white << blue << 128 << 0 << blendedOnWhite(QColor(0, 0, 255, 128)) << QSize(40, 10);
+    QTest::newRow("half opacity of a half transparent stamp") << white << QColor(0, 0, 255, 128) << 128 << 0 << blendedOnWhite(QColor(0, 0, 255, 64)) << QSize(40, 10);
+    QTest::newRow("opacity 0") << white << blue << 0 << 0 << QColor(Qt::white) << QSize();
+    QTest::newRow("opacity beyond 255 as 255") << white << blue << 999 << 0 << blue << QSize(40, 10);
+    QTest::newRow("turned 90") << white << blue << 255 << 90 << blue << QSize(10, 40);
+    QTest::newRow("palette image") << palette(200, 100, Qt::white) << blue << 255 << 0 << blue << QSize(40, 10);
+}
+
+void TestConvertEngine::stampStrength()
+{
+    QFETCH(QImage, source);
+    QFETCH(QColor, stampColor);
+    QFETCH(int, opacity);
+    QFETCH(int, angle);
+    QFETCH(QColor, expectedCentre);
+    QFETCH(QSize, expectedInk);
+
+    IQConvertSettings settings = neutralSettings();
+    settings.stampImage = filled(40, 10, stampColor, QImage::Format_ARGB32);
+    settings.stampScaleMode = StampPercentOfStamp;
+    settings.stampPercentOfStamp = 100;
+    settings.stampPosition = PositionCenter;
+    settings.stampOpacity = opacity;
+    settings.stampAngle = angle;
+    const QImage result = IQConvertEngine(&settings).process(source);
+
+    QCOMPARE(result.size(), source.size());
+    const QColor centre = result.pixelColor(100, 50);
+    QVERIFY2(qAbs(centre.red() - expectedCentre.red()) <= 2
+                 && qAbs(centre.green() - expectedCentre.green()) <= 2
+                 && qAbs(centre.blue() - expectedCentre.blue()) <= 2,
+             qPrintable(centre.name() + QLatin1String(" != ") + expectedCentre.name()));
+    const QRect ink = inkBounds(result, qRgb(255, 255, 255), 10);
+    if (expectedInk.isEmpty()) {
+        QVERIFY(ink.isEmpty());
+    } else {
+        // A turned watermark is drawn antialiased: a pixel of slack.
+        QVERIFY2(qAbs(ink.width() - expectedInk.width()) <= 1
+                     && qAbs(ink.height() - expectedInk.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+    }
+}
+
+void TestConvertEngine::stampFollowsEachImagesSize()
+{
+    // One engine over a batch of differently sized images scales the
+    // watermark for each by its own width.
+    IQConvertSettings settings = neutralSettings();
+    settings.stampImage = filled(50, 10, Qt::blue);
+    settings.stampScaleMode = StampPercentOfImageWidth;
+    settings.stampPercentOfImage = 10;
+    IQConvertEngine engine(&settings);
+    for (int width : {200, 500, 130}) {
+        const QImage result = engine.process(filled(width, 100, Qt::white));
+        QCOMPARE(inkBounds(result, qRgb(255, 255, 255)).width(), width / 10);
+    }
+}
+
+void TestConvertEngine::concurrentProcessing()
+{
+    // A batch may run one engine on several threads: the results must be those
+    // of a single thread, and no thread rule of the toolkit may be broken.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    IQConvertSettings settings;
+    settings.rotateMode = RotateRight;
+    settings.flipHorizontal = true;
+    settings.resizeMode = ResizeByPercent;
+    settings.resizePercent = 71;
+    settings.borderWidth = 3;
+    settings.borderColor = QColor(200, 0, 0, 180);
+    settings.watermarkText = QStringLiteral("Vellumix");
+    settings.textFont = QFont(QStringLiteral("DejaVu Sans"), 10);
+    settings.textAngle = 20;
+    settings.stampImage = filled(30, 20, QColor(0, 0, 255, 200), QImage::Format_ARGB32);
+    settings.stampOpacity = 150;
+    settings.stampAngle = 30;
+    settings.stampPosition = PositionCenter;
+    IQConvertEngine engine(&settings);
+
+    std::vector<QImage> sources;
+    for (int i = 0; i < 6; ++i) {
+        QImage source(113 + 17 * i, 157 - 9 * i, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgb(x * 2, y, (x + y + i * 40) % 256));
+        sources.push_back(source);
+    }
+    std::vector<QImage> serial;
+    for (const QImage &source : sources)
+        serial.push_back(engine.process(source));
+
+    std::vector<QImage> parallel(sources.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < sources.size(); ++i)
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < 3; ++round)
+                parallel[i] = engine.process(sources[i]);
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+
+    for (size_t i = 0; i < sources.size(); ++i)
+        VELLUMIX_COMPARE_IMAGES(parallel[i], serial[i], 0);
+}
+
+void TestConvertEngine::rawBuffers_data()
+{
+    QTest::addColumn<bool>("withAlpha");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("stride"); // 0: creation fails
+
+    QTest::newRow("bgr 1 px, padded") << false << 1 << 3 << 4;
+    QTest::newRow("bgr 4 px, exact") << false << 4 << 2 << 12;
+    QTest::newRow("bgr 5 px, padded") << false << 5 << 2 << 16;
+    QTest::newRow("bgra 5 px") << true << 5 << 2 << 20;
+    QTest::newRow("bgr empty") << false << 0 << 5 << 0;
+    QTest::newRow("bgra negative") << true << 5 << -1 << 0;
+    QTest::newRow("bgr too large") << false << INT_MAX << INT_MAX << 0;
+    QTest::newRow("bgra stride beyond int") << true << INT_MAX / 2 << 1 << 0;
+}
+
+void TestConvertEngine::rawBuffers()
+{
+    QFETCH(bool, withAlpha);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, stride);
+
+    std::unique_ptr<IQBGRData> buffer =
+        withAlpha ? std::make_unique<IQBGRAData>() : std::make_unique<IQBGRData>();
+    QVERIFY(!buffer->data());
+    const bool created = withAlpha ? static_cast<IQBGRAData &>(*buffer).create(width, height)
+                                   : buffer->create(width, height);
+    QCOMPARE(created, stride != 0);
+    QCOMPARE(buffer->stride(), stride);
+    if (!created) {
+        QVERIFY(!buffer->data());
+        return;
+    }
+    QCOMPARE(buffer->width(), width);
+    QCOMPARE(buffer->height(), height);
+    for (int i = 0; i < stride * height; ++i)
+        buffer->data()[i] = static_cast<unsigned char>(i * 7);
+
+    const std::unique_ptr<IQBGRData> copy = buffer->clone();
+    QCOMPARE(dynamic_cast<IQBGRAData *>(copy.get()) != nullptr, withAlpha);
+    QCOMPARE(copy->width(), width);
+    QCOMPARE(copy->height(), height);
+    QCOMPARE(copy->stride(), stride);
+    QVERIFY(copy->data() != buffer->data());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(copy->data()), stride * height),
+             QByteArray(reinterpret_cast<const char *>(buffer->data()), stride * height));
+    QVERIFY(!IQBGRData().clone()->data());
+}
+
+VELLUMIX_TEST_MAIN(TestConvertEngine)
+#include "tst_convertengine.moc"
