@@ -1,5 +1,6 @@
 #include "outputnaming.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,7 +48,14 @@ QString batchRenameFileName(const QString &name, const QString &prefix, const QS
 
 QString uniqueTargetPath(const QString &folder, const QString &fileName)
 {
-    QString path = folder + QLatin1Char('/') + cleanNamePart(fileName);
+    // The user's parts were cleaned when the name was built; what is left is
+    // the source's own name, which may hold any character a file name can.
+    // Only a separator could lead out of the folder.
+    QString name = fileName;
+    name.remove(QLatin1Char('/')).remove(QDir::separator());
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        name.clear();
+    QString path = folder + QLatin1Char('/') + name;
     const QFileInfo info(path);
     const QString base = info.completeBaseName();
     const QString suffix = info.suffix();

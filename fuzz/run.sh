@@ -13,7 +13,7 @@ targets=("$build"/fuzz/fuzz_*)
 if [ ${#targets[@]} -eq 0 ]; then echo "no fuzz targets built yet"; exit 0; fi
 status=0
 for t in "${targets[@]}"; do
-  [ -x "$t" ] || continue
+  [ -f "$t" ] && [ -x "$t" ] || continue  # skip the *_autogen folders
   name=$(basename "$t")
   corpus=$build/corpus/$name
   findings=$build/findings/$name

@@ -103,6 +103,17 @@ QFont testFont()
     return font;
 }
 
+// Neutral settings with a text watermark at a fixed pixel size.
+IQConvertSettings fixedSizeText(const QString &text, int pixelSize)
+{
+    IQConvertSettings settings = neutralSettings();
+    settings.watermarkText = text;
+    settings.textFont = testFont();
+    settings.textSizeMode = TextFixedPixels;
+    settings.textPixelSize = pixelSize;
+    return settings;
+}
+
 } // namespace
 
 class TestConvertEngine : public QObject
@@ -126,6 +137,8 @@ private slots:
     void border();
     void textPlacement_data();
     void textPlacement();
+    void textStyle_data();
+    void textStyle();
     void textStrength_data();
     void textStrength();
     void textFitsFractionOfWidth_data();
@@ -500,11 +513,7 @@ void TestConvertEngine::textPlacement()
     QFETCH(int, angle);
     QFETCH(QString, cell);
 
-    IQConvertSettings settings = neutralSettings();
-    settings.watermarkText = QStringLiteral("Vellumix");
-    settings.textFont = testFont();
-    settings.textSizeMode = TextFixedPixels;
-    settings.textPixelSize = 24;
+    IQConvertSettings settings = fixedSizeText(QStringLiteral("Vellumix"), 24);
     settings.textPosition = position;
     settings.textAngle = angle;
     settings.textX = 470;
@@ -524,6 +533,45 @@ void TestConvertEngine::textPlacement()
         QVERIFY(ink.height() > 2 * ink.width());
     else if (angle == 0)
         QVERIFY(ink.width() > 2 * ink.height());
+}
+
+void TestConvertEngine::textStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("against"); // how it compares with the normal style
+
+    QTest::newRow("1 bold") << 1 << "more ink";
+    QTest::newRow("2 italic") << 2 << "other shape";
+    QTest::newRow("5 as normal") << 5 << "same";
+}
+
+void TestConvertEngine::textStyle()
+{
+    QFETCH(int, style);
+    QFETCH(QString, against);
+
+    IQConvertSettings settings = fixedSizeText(QStringLiteral("Vellumix"), 40);
+    settings.textPosition = PositionCenter;
+    const QImage source = filled(300, 100, Qt::white);
+    const QImage normal = IQConvertEngine(&settings).process(source);
+    settings.textStyle = style;
+    const QImage styled = IQConvertEngine(&settings).process(source);
+
+    auto inkPixels = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    if (against == QLatin1String("same")) {
+        VELLUMIX_COMPARE_IMAGES(styled, normal, 0);
+    } else if (against == QLatin1String("more ink")) {
+        QVERIFY2(inkPixels(styled) > inkPixels(normal) * 11 / 10,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(inkPixels(styled)).arg(inkPixels(normal))));
+    } else {
+        QVERIFY(styled != normal);
+    }
 }
 
 void TestConvertEngine::textStrength_data()
@@ -553,12 +601,8 @@ void TestConvertEngine::textStrength()
     QFETCH(int, minDarkest);
     QFETCH(int, maxDarkest);
 
-    IQConvertSettings settings = neutralSettings();
+    IQConvertSettings settings = fixedSizeText(text, 40);
     settings.textEnabled = enabled;
-    settings.watermarkText = text;
-    settings.textFont = testFont();
-    settings.textSizeMode = TextFixedPixels;
-    settings.textPixelSize = 40;
     settings.textColor = QColor(0, 0, 0, alpha);
     const QImage result = IQConvertEngine(&settings).process(source);
 

@@ -46,6 +46,13 @@ QByteArray fontBytes(const QFont &font)
     return bytes;
 }
 
+// The resize group, which the payload leaves out, in field order.
+QList<int> resizeGroup(const IQConvertSettings &s)
+{
+    return {s.resizeEnabled, s.resizeMode, s.resizeWidth, s.resizeHeight,
+            s.resizePercent, s.resolutionDpi, s.enlargeSmall};
+}
+
 } // namespace
 
 class TestConvertSettings : public QObject
@@ -53,6 +60,7 @@ class TestConvertSettings : public QObject
     Q_OBJECT
 private slots:
     void defaultRecordBytes();
+    void unstreamedDefaults();
     void roundTripKeepsUnstreamedFields();
     void stringNullness_data();
     void stringNullness();
@@ -76,6 +84,14 @@ void TestConvertSettings::defaultRecordBytes()
         + be32(0) + be32(0); // stamp
 
     QCOMPARE(streamed(defaults).toHex(), expected.toHex());
+}
+
+void TestConvertSettings::unstreamedDefaults()
+{
+    // The payload does not carry these, so the bytes above cannot show them.
+    const IQConvertSettings defaults;
+    QCOMPARE(resizeGroup(defaults), (QList<int>{true, 0, 0, 0, 100, 96, false}));
+    QVERIFY(defaults.stampImage.isNull());
 }
 
 void TestConvertSettings::roundTripKeepsUnstreamedFields()
@@ -178,13 +194,7 @@ void TestConvertSettings::roundTripKeepsUnstreamedFields()
     QCOMPARE(target.stampY, 99);
 
     // The resize group and the stamp image are the target's own.
-    QCOMPARE(target.resizeEnabled, false);
-    QCOMPARE(target.resizeMode, 2);
-    QCOMPARE(target.resizeWidth, 1);
-    QCOMPARE(target.resizeHeight, 2);
-    QCOMPARE(target.resizePercent, 29);
-    QCOMPARE(target.resolutionDpi, 300);
-    QCOMPARE(target.enlargeSmall, true);
+    QCOMPARE(resizeGroup(target), (QList<int>{false, 2, 1, 2, 29, 300, true}));
     QCOMPARE(target.stampImage, stamp);
 }
 

@@ -211,6 +211,9 @@ void TestOutputNaming::uniqueTargetPath_data()
     QTest::newRow("taken twice") << QStringList{"IMG_1.JPG", "IMG_1_1.JPG"} << "IMG_1.JPG" << "IMG_1_2.JPG";
     QTest::newRow("several dots") << QStringList{"a.b.png"} << "a.b.png" << "a.b_1.png";
     QTest::newRow("separators stay inside the folder") << QStringList() << "../x.jpg" << "..x.jpg";
+    // A source's own name may hold characters the dialogs refuse (legal here).
+    QTest::newRow("source's characters kept") << QStringList{"a:b_1.x|y"} << "a:b_1.x|y" << "a:b_1_1.x|y";
+    QTest::newRow(".. alone stays inside the folder") << QStringList() << ".." << "_1.";
 }
 
 void TestOutputNaming::uniqueTargetPath()

@@ -1,5 +1,6 @@
 // The image savers: canvas fitting, every output format written and read
 // back, and failures that leave no file and old files whole.
+#include "gifreadback.h"
 #include "imagecompare.h"
 #include "iqgifskisavinghelper.h"
 #include "iqimagesavinghelper.h"
@@ -146,6 +147,8 @@ private slots:
     void gifAbandonedLeavesTarget();
     void animationFitsOtherSizes_data();
     void animationFitsOtherSizes();
+    void gifFrameTimes_data();
+    void gifFrameTimes();
     void webpFrameTimes();
     void webpFailures();
 };
@@ -407,6 +410,30 @@ void TestSavers::animationFitsOtherSizes()
             expected.setPixelColor(x, y, Qt::green);
     VELLUMIX_COMPARE_IMAGES(frames[0], first, 2);
     VELLUMIX_COMPARE_IMAGES(frames[1], expected, 2);
+}
+
+void TestSavers::gifFrameTimes_data()
+{
+    QTest::addColumn<QList<int>>("delaysMs"); // as passed with each frame
+    QTest::addColumn<QList<int>>("expected"); // centiseconds in the file
+
+    // The batch passes 0 with the first frame and the duration with the others.
+    QTest::newRow("100 ms") << QList<int>{0, 100, 100} << QList<int>{10, 10, 10};
+    QTest::newRow("250 ms") << QList<int>{0, 250, 250, 250} << QList<int>{25, 25, 25, 25};
+}
+
+void TestSavers::gifFrameTimes()
+{
+    QFETCH(QList<int>, delaysMs);
+    QFETCH(QList<int>, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("times.gif");
+    IQGifSkiSavingHelper saver;
+    QVERIFY(saver.open(40, 30, path, 100));
+    for (int i = 0; i < delaysMs.size(); ++i)
+        QVERIFY(saver.addFrame(solid(QSize(40, 30), QColor::fromHsv(i * 80, 255, 255)), delaysMs[i]));
+    QVERIFY(saver.finish());
+    QCOMPARE(readGifBack(path).delays, expected);
 }
 
 void TestSavers::webpFrameTimes()

@@ -1,10 +1,9 @@
 // The GIF encoder layer on its own: what it writes, how it times frames, and
 // that a failed encode never leaves a file or damages an existing one.
+#include "gifreadback.h"
 #include "gifski.h"
 #include "imagecompare.h"
 #include "testsupport.h"
-
-#include <gif_lib.h>
 
 #include <QDir>
 #include <QFile>
@@ -78,37 +77,6 @@ QList<QImage> readFrames(const QString &path)
     while (reader.read(&frame))
         frames << frame;
     return frames;
-}
-
-struct GifFacts {
-    QList<int> delays;
-    bool loops = false;
-};
-
-// Delays and the looping extension as giflib reads them.
-GifFacts readFacts(const QString &path)
-{
-    GifFacts facts;
-    int error = 0;
-    GifFileType *gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
-    if (!gif)
-        return facts;
-    if (DGifSlurp(gif) == GIF_OK) {
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            GraphicsControlBlock control{};
-            DGifSavedExtensionToGCB(gif, i, &control);
-            facts.delays << control.DelayTime;
-            const SavedImage &image = gif->SavedImages[i];
-            for (int e = 0; e < image.ExtensionBlockCount; ++e) {
-                const ExtensionBlock &block = image.ExtensionBlocks[e];
-                if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11
-                    && memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0)
-                    facts.loops = true;
-            }
-        }
-    }
-    DGifCloseFile(gif, &error);
-    return facts;
 }
 
 QByteArray fileBytes(const QString &path)
@@ -200,9 +168,9 @@ void TestGifski::timing()
 
     QCOMPARE(fileBytes(path).left(6), QByteArray("GIF89a"));
     QCOMPARE(readFrames(path).size(), delays.size());
-    const GifFacts facts = readFacts(path);
+    const GifReadback facts = readGifBack(path);
     QCOMPARE(facts.delays, delays);
-    QCOMPARE(facts.loops, loops);
+    QCOMPARE(facts.loopsForever, loops);
 }
 
 void TestGifski::coloursWithinTolerance()

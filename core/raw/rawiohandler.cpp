@@ -1,0 +1,313 @@
+#include "rawiohandler.h"
+
+#include <QDebug>
+#include <QIODevice>
+#include <QImage>
+#include <QTransform>
+#include <QVariant>
+#include <QtEndian>
+
+#include <libraw.h>
+
+#include <cstring>
+
+namespace {
+
+// A raw file that LibRaw could open needs at least a header; anything above
+// 1 GiB is not a camera file (the largest are a few hundred MB).
+constexpr qint64 kMinFileSize = 16;
+constexpr qint64 kMaxFileSize = qint64(1) << 30;
+// Sensors beyond this (250 MP) are not made; a file claiming more is corrupt.
+constexpr qint64 kMaxPixels = qint64(250) * 1000 * 1000;
+// Even lossy raw compression stays far below 64 pixels per byte of file; a
+// header declaring more is lying, and believing it costs gigabytes.
+constexpr qint64 kMaxPixelsPerByte = 64;
+
+// LibRaw names headerless camera files by their byte count alone, so a PNG
+// or BMP of an unlucky length would pass for raw. The toolkit's own formats
+// are told apart by their signatures first (this also keeps the content
+// probe cheap for them: no read of the whole file).
+bool foreignSignature(const QByteArray &head, qint64 fileSize)
+{
+    if (head.startsWith("\x89PNG\r\n\x1a\n") || head.startsWith("GIF87a")
+        || head.startsWith("GIF89a"))
+        return true;
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return true;
+    // BMP: "BM" and the file's own length.
+    if (head.size() >= 6 && head.startsWith("BM")
+        && qFromLittleEndian<quint32>(head.constData() + 2) == fileSize)
+        return true;
+    // PBM, PGM, PPM: "P1" to "P6" and white space.
+    return head.size() >= 3 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6'
+        && QByteArray(" \t\r\n").contains(head[2]);
+}
+
+using ProcessedImage = std::unique_ptr<libraw_processed_image_t, void (*)(libraw_processed_image_t *)>;
+
+ProcessedImage processedImage(libraw_processed_image_t *image)
+{
+    return ProcessedImage(image, &LibRaw::dcraw_clear_mem);
+}
+
+// The image LibRaw delivers in memory, as an RGB32 picture.
+QImage imageFromBitmap(const libraw_processed_image_t &bitmap)
+{
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    const int colors = bitmap.colors;
+    const int bytesPerComponent = bitmap.bits / 8;
+    if (width <= 0 || height <= 0 || colors <= 0
+        || (bytesPerComponent != 1 && bytesPerComponent != 2))
+        return {};
+    const qint64 step = qint64(bytesPerComponent) * colors;
+    if (qint64(bitmap.data_size) < step * width * height)
+        return {};
+
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    // For 16-bit components the significant byte is the high one (host order).
+    auto component = [bytesPerComponent](const unsigned char *pixel, int index) -> int {
+        if (bytesPerComponent == 1)
+            return pixel[index];
+        quint16 value;
+        std::memcpy(&value, pixel + 2 * index, sizeof value);
+        return value >> 8;
+    };
+    const unsigned char *source = bitmap.data;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, source += step) {
+            if (colors == 3) {
+                line[x] = qRgb(component(source, 0), component(source, 1), component(source, 2));
+            } else {
+                const int grey = component(source, 0);
+                line[x] = qRgb(grey, grey, grey);
+            }
+        }
+    }
+    return image;
+}
+
+// LibRaw's flip codes: 3 upside down, 5 turned left, 6 turned right.
+QImage applyFlip(const QImage &image, int flip)
+{
+    qreal degrees = 0;
+    switch (flip) {
+    case 3: degrees = 180; break;
+    case 5: degrees = -90; break;
+    case 6: degrees = 90; break;
+    default: return image;
+    }
+    return image.transformed(QTransform().rotate(degrees, Qt::ZAxis), Qt::FastTransformation);
+}
+
+} // namespace
+
+class RawIOHandlerPrivate
+{
+public:
+    explicit RawIOHandlerPrivate(RawIOHandler *handler) : q(handler) {}
+    ~RawIOHandlerPrivate() { release(); }
+
+    bool load();
+    bool open();
+    void release();
+    bool plausibleSizes() const;
+    ProcessedImage decode(const QSize &target, bool *fromThumbnail);
+
+    std::unique_ptr<LibRaw> raw;
+    std::unique_ptr<LibRaw_buffer_datastream> stream;
+    QByteArray data; // the stream reads from here
+    QSize defaultSize{-1, -1};
+    QSize scaledSize{-1, -1};
+    RawIOHandler *q;
+};
+
+void RawIOHandlerPrivate::release()
+{
+    // The processor uses the stream and the stream reads data: drop in that order.
+    raw.reset();
+    stream.reset();
+    data.clear();
+}
+
+bool RawIOHandlerPrivate::plausibleSizes() const
+{
+    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
+    if (sizes.width == 0 || sizes.height == 0)
+        return false;
+    const qint64 rawPixels = qMax(qint64(sizes.raw_width) * sizes.raw_height,
+                                  qint64(sizes.width) * sizes.height);
+    return rawPixels <= kMaxPixels && rawPixels <= qint64(data.size()) * kMaxPixelsPerByte;
+}
+
+bool RawIOHandlerPrivate::load()
+{
+    QIODevice *device = q->device();
+    // LibRaw jumps around in the file, and we must be able to give the
+    // position back, so sockets and pipes are out.
+    if (!device || device->isSequential())
+        return false;
+    const qint64 start = device->pos();
+    if (!device->seek(0))
+        return false;
+    if (raw)
+        return true;
+
+    bool opened = false;
+    const qint64 size = device->size();
+    const bool candidate = size >= kMinFileSize && size <= kMaxFileSize
+        && !foreignSignature(device->peek(16), size);
+    if (candidate) {
+        try {
+            data = device->readAll();
+            opened = data.size() >= kMinFileSize && open();
+        } catch (...) {
+            opened = false;
+        }
+    }
+    if (!opened) {
+        release();
+        device->seek(start);
+        return false;
+    }
+    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
+    defaultSize = QSize(sizes.width, sizes.height);
+    if (sizes.flip == 5 || sizes.flip == 6)
+        defaultSize.transpose();
+    return true;
+}
+
+// A LibRaw processor with our parameters over the file content in data.
+bool RawIOHandlerPrivate::open()
+{
+    stream = std::make_unique<LibRaw_buffer_datastream>(data.data(), size_t(data.size()));
+    raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
+    // Corrupt files are expected here; LibRaw's own complaints go nowhere.
+    raw->set_dataerror_handler(nullptr, nullptr);
+    libraw_output_params_t &params = raw->imgdata.params;
+    params.four_color_rgb = 1;
+    params.use_camera_wb = 1;
+    params.use_camera_matrix = 1;
+    params.output_color = 1; // sRGB
+    params.output_tiff = 0;
+    params.use_fuji_rotate = 1;
+    params.green_matching = 1;
+    return raw->open_datastream(stream.get()) == LIBRAW_SUCCESS && plausibleSizes();
+}
+
+// The embedded preview when it is big enough for the target, the full raw
+// pipeline otherwise.
+ProcessedImage RawIOHandlerPrivate::decode(const QSize &target, bool *fromThumbnail)
+{
+    const libraw_thumbnail_t &thumbnail = raw->imgdata.thumbnail;
+    int error = LIBRAW_SUCCESS;
+    *fromThumbnail = thumbnail.twidth > target.width() || thumbnail.theight > target.height();
+    if (*fromThumbnail) {
+        qDebug() << "Using thumbnail";
+        // A preview longer than the file it came from is a corrupt header.
+        if (thumbnail.tlength > quint64(data.size())
+            || qint64(thumbnail.twidth) * thumbnail.theight > kMaxPixels)
+            return processedImage(nullptr);
+        if (raw->unpack_thumb() != LIBRAW_SUCCESS)
+            return processedImage(nullptr);
+        return processedImage(raw->dcraw_make_mem_thumb(&error));
+    }
+    qDebug() << "Decoding raw data";
+    if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
+        return processedImage(nullptr);
+    return processedImage(raw->dcraw_make_mem_image(&error));
+}
+
+RawIOHandler::RawIOHandler() : d(std::make_unique<RawIOHandlerPrivate>(this)) {}
+
+RawIOHandler::~RawIOHandler() = default;
+
+bool RawIOHandler::canReadDevice(QIODevice *device)
+{
+    if (!device)
+        return false;
+    const qint64 start = device->pos();
+    RawIOHandler trial;
+    trial.setDevice(device);
+    const bool loaded = trial.d->load();
+    // A successful load leaves the device at its end; a probe must not move it.
+    if (loaded)
+        device->seek(start);
+    return loaded;
+}
+
+bool RawIOHandler::canRead() const
+{
+    if (!device() || !canReadDevice(device()))
+        return false;
+    setFormat("raw");
+    return true;
+}
+
+bool RawIOHandler::read(QImage *image)
+{
+    if (!image || !d->load())
+        return false;
+    const QSize target = d->scaledSize.width() >= 0 && d->scaledSize.height() >= 0
+        ? d->scaledSize
+        : d->defaultSize;
+    // The caller's size is allocated below; refuse what no picture needs.
+    if (qint64(target.width()) * target.height() > kMaxPixels)
+        return false;
+
+    QImage result;
+    try {
+        bool fromThumbnail = false;
+        const ProcessedImage processed = d->decode(target, &fromThumbnail);
+        if (!processed)
+            return false;
+        if (processed->type == LIBRAW_IMAGE_JPEG)
+            result.loadFromData(processed->data, int(processed->data_size), "JPEG");
+        else if (processed->type == LIBRAW_IMAGE_BITMAP)
+            result = imageFromBitmap(*processed);
+        // LibRaw turns the full decode itself; previews come as stored.
+        if (fromThumbnail && !result.isNull())
+            result = applyFlip(result, d->raw->imgdata.sizes.flip);
+    } catch (...) {
+        // LibRaw reports through return codes; anything thrown is out of memory.
+        return false;
+    }
+    // Undecodable preview data is a failed read, not an empty success.
+    if (result.isNull())
+        return false;
+    if (result.size() != target)
+        result = result.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (result.isNull())
+        return false;
+    *image = result;
+    return true;
+}
+
+QVariant RawIOHandler::option(ImageOption option) const
+{
+    switch (option) {
+    case Size:
+        d->load();
+        return d->defaultSize;
+    case ScaledSize:
+        return d->scaledSize;
+    case ImageFormat:
+        return int(QImage::Format_RGB32);
+    default:
+        return {};
+    }
+}
+
+void RawIOHandler::setOption(ImageOption option, const QVariant &value)
+{
+    if (option == ScaledSize)
+        d->scaledSize = value.toSize();
+}
+
+bool RawIOHandler::supportsOption(ImageOption option) const
+{
+    return option == Size || option == ScaledSize || option == ImageFormat;
+}

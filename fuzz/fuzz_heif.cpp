@@ -1,0 +1,97 @@
+// Feeds arbitrary bytes to the HEIF handler the way an image reader would:
+// brand test, size, image count, then every top-level image decoded.
+#include "heicmaker.h"
+#include "qheifhandler.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// More images than this only repeat the same code paths more slowly.
+constexpr int maxImagesPerInput = 8;
+
+void discardMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+void writeSeed(const QDir &dir, const QString &name, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    QFile file(dir.filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+void writeSeeds(const QString &path)
+{
+    const QDir dir(path);
+    dir.mkpath(QStringLiteral("."));
+    const QByteArray single = heicmaker::makeHeic({heicmaker::quadrantImage(QSize(64, 48))});
+    writeSeed(dir, QStringLiteral("seed-single.heic"), single);
+    writeSeed(dir, QStringLiteral("seed-odd.heic"),
+              heicmaker::makeHeic({heicmaker::quadrantImage(QSize(33, 17))}, 0, 30));
+    writeSeed(dir, QStringLiteral("seed-collection.heic"),
+              heicmaker::makeHeic({heicmaker::quadrantImage(QSize(64, 48)),
+                                   heicmaker::quadrantImage(QSize(40, 30)),
+                                   heicmaker::quadrantImage(QSize(33, 17))},
+                                  1, 30));
+    QImage translucent(24, 16, QImage::Format_ARGB32);
+    translucent.fill(QColor(200, 100, 50, 128));
+    writeSeed(dir, QStringLiteral("seed-alpha.heic"), heicmaker::makeHeic({translucent}));
+    for (const char *brand : {"mif1", "msf1", "hevc"})
+        writeSeed(dir, QStringLiteral("seed-brand-%1.heic").arg(QLatin1String(brand)),
+                  heicmaker::withMajorBrand(single, brand));
+    writeSeed(dir, QStringLiteral("seed-declared-large.heic"),
+              heicmaker::withDeclaredSize(single, QSize(20000, 20000)));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qInstallMessageHandler(discardMessages);
+    // Bounds what one input may make us decode; the limit is the guard under test.
+    QImageReader::setAllocationLimit(64);
+    const QByteArray seeds = qgetenv("VELLUMIX_FUZZ_SEEDS");
+    if (!seeds.isEmpty()) {
+        writeSeeds(QString::fromLocal8Bit(seeds));
+        std::exit(0);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QHeifHandler handler;
+    handler.setDevice(&buffer);
+    if (!handler.canRead())
+        return 0;
+    handler.option(QImageIOHandler::Size);
+    const int count = qMin(handler.imageCount(), maxImagesPerInput);
+    for (int i = 0; i < count; ++i) {
+        if (!handler.jumpToImage(i))
+            break;
+        QImage image;
+        if (!handler.read(&image))
+            continue;
+        // Touch every pixel byte so a wrong stride or size shows up as an overread.
+        unsigned sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar *line = image.constScanLine(y);
+            for (qsizetype x = 0; x < qsizetype(image.width()) * image.depth() / 8; ++x)
+                sum += line[x];
+        }
+        volatile unsigned sink = sum;
+        (void)sink;
+    }
+    return 0;
+}

@@ -1,0 +1,104 @@
+// Draws the pictures of the reusable widgets into resources/images. Run
+// scripts/draw-widget-pictures.sh after changing a drawing; the PNGs are
+// committed, the build never regenerates them.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+
+namespace {
+
+QImage canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// A pill-shaped on/off switch of 32 x 18: the knob sits right and the track is
+// lit when on, left on a dull track when off.
+QImage drawSwitch(bool on)
+{
+    QImage image = canvas(32, 18);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF track(1, 2, 30, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(on ? QColor(0x2f, 0x8f, 0xe8) : QColor(0x5a, 0x5a, 0x5a));
+    p.drawRoundedRect(track, 7, 7);
+    const qreal knob = 12;
+    const qreal x = on ? track.right() - knob - 1 : track.left() + 1;
+    p.setBrush(on ? QColor(Qt::white) : QColor(0xc8, 0xc8, 0xc8));
+    p.drawEllipse(QRectF(x, track.top() + 1, knob, knob));
+    return image;
+}
+
+// A light filled triangle: pointing down (expanded, 18 x 14) or right
+// (collapsed, 14 x 18).
+QImage drawArrow(bool expanded)
+{
+    QImage image = expanded ? canvas(18, 14) : canvas(14, 18);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    if (expanded) {
+        path.moveTo(2, 3);
+        path.lineTo(16, 3);
+        path.lineTo(9, 12);
+    } else {
+        path.moveTo(3, 2);
+        path.lineTo(12, 9);
+        path.lineTo(3, 16);
+    }
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xd0, 0xd0, 0xd0));
+    p.drawPath(path);
+    return image;
+}
+
+// The checkerboard that stands behind translucent colour swatches.
+QImage drawAlphaBack()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(QColor(0xff, 0xff, 0xff));
+    QPainter p(&image);
+    p.fillRect(0, 0, 8, 8, QColor(0xcc, 0xcc, 0xcc));
+    p.fillRect(8, 8, 8, 8, QColor(0xcc, 0xcc, 0xcc));
+    return image;
+}
+
+bool save(const QImage &image, const QString &root, const QString &path)
+{
+    const QString file = root + QLatin1Char('/') + path;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!image.save(file, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s %dx%d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <resources/images folder>\n", argv[0]);
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    bool ok = true;
+    ok &= save(drawSwitch(true), root, QStringLiteral("kv/icon/check_on.png"));
+    ok &= save(drawSwitch(false), root, QStringLiteral("kv/icon/check_off.png"));
+    ok &= save(drawArrow(true), root, QStringLiteral("kv/icon/Icon_ex.png"));
+    ok &= save(drawArrow(false), root, QStringLiteral("kv/icon/Icon_ret.png"));
+    ok &= save(drawAlphaBack(), root, QStringLiteral("images/alphaback.png"));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,522 @@
+#include "testsupport.h"
+#include "imagecompare.h"
+
+#include "dngmaker.h"
+#include "qrawplugin.h"
+#include "rawiohandler.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <array>
+#include <memory>
+
+using dngmaker::Preview;
+
+namespace {
+
+// A buffer that pretends to be a pipe.
+class SequentialBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    bool isSequential() const override { return true; }
+};
+
+enum class DeviceKind { None, Jpeg, Dng, NokiaRaw, SequentialDng, Empty };
+
+QByteArray dng(int orientation = 1, Preview preview = Preview::Jpeg)
+{
+    dngmaker::DngOptions options;
+    options.orientation = orientation;
+    options.preview = preview;
+    return dngmaker::makeDng(options);
+}
+
+// A marked picture in one of Qt's own formats.
+QByteArray encodedPicture(const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    dngmaker::markedPicture(QSize(40, 30)).save(&buffer, format);
+    return bytes;
+}
+
+// Which quadrant of a picture made by dngmaker::markedPicture ended up bright.
+QString brightCorner(const QImage &image)
+{
+    const int w = image.width(), h = image.height();
+    const struct
+    {
+        const char *name;
+        QPoint point;
+    } corners[] = {{"top left", {w / 4, h / 4}},
+                   {"top right", {3 * w / 4, h / 4}},
+                   {"bottom left", {w / 4, 3 * h / 4}},
+                   {"bottom right", {3 * w / 4, 3 * h / 4}}};
+    QStringList bright;
+    for (const auto &corner : corners) {
+        if (qGray(image.pixel(corner.point)) > 160)
+            bright << QLatin1String(corner.name);
+    }
+    return bright.join(QLatin1Char('+'));
+}
+
+// Collects the debug lines written while it lives (single-threaded use).
+class DebugLines
+{
+public:
+    DebugLines() { m_previous = qInstallMessageHandler(&DebugLines::collect); lines().clear(); }
+    ~DebugLines() { qInstallMessageHandler(m_previous); }
+    static QStringList &lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtDebugMsg)
+            lines() << message;
+    }
+    QtMessageHandler m_previous;
+};
+
+struct ReadResult
+{
+    bool ok = false;
+    QImage image;
+};
+
+ReadResult readDng(const QByteArray &bytes, const QSize &scaledSize)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "dng");
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
+    ReadResult result;
+    result.ok = reader.read(&result.image);
+    return result;
+}
+
+const QSize kSensor(128, 96);
+const QSize kNoScaling(-1, -1);
+
+} // namespace
+
+Q_DECLARE_METATYPE(DeviceKind)
+Q_DECLARE_METATYPE(Preview)
+
+class TestRawPlugin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void capabilities_data();
+    void capabilities();
+    void handlerCanRead_data();
+    void handlerCanRead();
+    void readerReachesPlugin_data();
+    void readerReachesPlugin();
+    void readPath_data();
+    void readPath();
+    void flips_data();
+    void flips();
+    void bitmapPreviewKeepsColour();
+    void options_data();
+    void options();
+    void badInput_data();
+    void badInput();
+    void parallelReads();
+};
+
+void TestRawPlugin::capabilities_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<DeviceKind>("device");
+    QTest::addColumn<bool>("canRead");
+
+    for (const char *key : {"crw", "cr2", "cr3", "arw", "sr2", "srf", "orf", "nef", "nrw", "dng",
+                            "rw2", "raw", "pef", "mrw", "raf"})
+        QTest::addRow("key %s", key) << QByteArray(key) << DeviceKind::None << true;
+    // A name is trusted without looking at the device.
+    QTest::newRow("tif") << QByteArray("tif") << DeviceKind::Jpeg << true;
+    QTest::newRow("tiff") << QByteArray("tiff") << DeviceKind::None << true;
+    QTest::newRow("upper-case CR2") << QByteArray("CR2") << DeviceKind::None << false;
+    QTest::newRow("png") << QByteArray("png") << DeviceKind::Dng << false;
+    QTest::newRow("no format, JPEG") << QByteArray() << DeviceKind::Jpeg << false;
+    QTest::newRow("no format, empty") << QByteArray() << DeviceKind::Empty << false;
+    QTest::newRow("no format, DNG") << QByteArray() << DeviceKind::Dng << true;
+    QTest::newRow("no format, Nokia raw") << QByteArray() << DeviceKind::NokiaRaw << true;
+    QTest::newRow("no format, sequential DNG") << QByteArray() << DeviceKind::SequentialDng << false;
+    QTest::newRow("no format, no device") << QByteArray() << DeviceKind::None << false;
+}
+
+void TestRawPlugin::capabilities()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(DeviceKind, device);
+    QFETCH(bool, canRead);
+
+    QByteArray bytes;
+    std::unique_ptr<QBuffer> buffer;
+    switch (device) {
+    case DeviceKind::None: break;
+    case DeviceKind::Jpeg: bytes = encodedPicture("JPEG"); break;
+    case DeviceKind::Dng: bytes = dng(); break;
+    case DeviceKind::NokiaRaw: bytes = dngmaker::makeNokiaRaw(QSize(64, 48)); break;
+    case DeviceKind::SequentialDng: bytes = dng(); break;
+    case DeviceKind::Empty: break;
+    }
+    if (device != DeviceKind::None) {
+        buffer.reset(device == DeviceKind::SequentialDng ? new SequentialBuffer(&bytes)
+                                                         : new QBuffer(&bytes));
+        QVERIFY(buffer->open(QIODevice::ReadOnly));
+        if (!bytes.isEmpty() && device != DeviceKind::SequentialDng)
+            QVERIFY(buffer->seek(3));
+    }
+    const qint64 position = buffer ? buffer->pos() : 0;
+
+    QRawPlugin plugin;
+    const QImageIOPlugin::Capabilities capabilities = plugin.capabilities(buffer.get(), format);
+    QCOMPARE(capabilities, canRead ? QImageIOPlugin::CanRead : QImageIOPlugin::Capabilities());
+    if (buffer)
+        QCOMPARE(buffer->pos(), position);
+}
+
+void TestRawPlugin::handlerCanRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("canRead");
+    QTest::addColumn<QByteArray>("format");
+
+    QTest::newRow("DNG") << dng() << true << QByteArray("raw");
+    QTest::newRow("JPEG") << encodedPicture("JPEG") << false << QByteArray("dng");
+}
+
+void TestRawPlugin::handlerCanRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, canRead);
+    QFETCH(QByteArray, format);
+
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY(buffer.seek(5));
+    QRawPlugin plugin;
+    const std::unique_ptr<QImageIOHandler> handler(plugin.create(&buffer, "dng"));
+    QCOMPARE(handler->canRead(), canRead);
+    QCOMPARE(handler->format(), format);
+    QCOMPARE(buffer.pos(), qint64(5));
+
+    RawIOHandler orphan;
+    QVERIFY(!orphan.canRead());
+}
+
+void TestRawPlugin::readerReachesPlugin_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("format name") << "name" << dng() << QByteArray("dng") << kSensor;
+    QTest::newRow("file suffix") << "suffix" << dng() << QByteArray("raw") << kSensor;
+    // DNG content is TIFF, which the TIFF plug-in claims first; a Nokia raw
+    // is found by nobody but the trial load.
+    QTest::newRow("content") << "content" << dngmaker::makeNokiaRaw(QSize(64, 48))
+                             << QByteArray("raw") << QSize(64, 48);
+}
+
+void TestRawPlugin::readerReachesPlugin()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+
+    QVERIFY(QImageReader::supportedImageFormats().contains("dng"));
+    QVERIFY(QImageReader::supportedMimeTypes().contains("image/x-adobe-dng"));
+    QVERIFY(!QImageWriter::supportedImageFormats().contains("dng"));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader;
+    if (how == QLatin1String("name")) {
+        reader.setDevice(&buffer);
+        reader.setFormat("dng");
+    } else if (how == QLatin1String("suffix")) {
+        const QString path = dir.filePath(QStringLiteral("photo.DNG"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        reader.setFileName(path);
+    } else {
+        QCOMPARE(QImageReader::imageFormat(&buffer), format);
+        reader.setDevice(&buffer);
+    }
+
+    QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.size(), size);
+    QImage image;
+    {
+        DebugLines quiet;
+        QVERIFY2(reader.read(&image), qPrintable(reader.errorString()));
+    }
+    QCOMPARE(image.size(), size);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(brightCorner(image), QStringLiteral("top left"));
+}
+
+void TestRawPlugin::readPath_data()
+{
+    QTest::addColumn<QSize>("scaledSize");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QSize>("size");
+
+    // The preview is 64 x 48, the sensor 128 x 96.
+    QTest::newRow("preview-sized read") << QSize(24, 24) << "Using thumbnail" << QSize(24, 24);
+    QTest::newRow("preview taller than target")
+        << QSize(200, 40) << "Using thumbnail" << QSize(200, 40);
+    QTest::newRow("no scaled size") << kNoScaling << "Decoding raw data" << kSensor;
+    QTest::newRow("scaled above preview") << QSize(100, 80) << "Decoding raw data" << QSize(100, 80);
+    QTest::newRow("scaled to preview size") << QSize(64, 48) << "Decoding raw data" << QSize(64, 48);
+}
+
+void TestRawPlugin::readPath()
+{
+    QFETCH(QSize, scaledSize);
+    QFETCH(QString, line);
+    QFETCH(QSize, size);
+
+    ReadResult result;
+    {
+        DebugLines lines;
+        result = readDng(dng(), scaledSize);
+        QCOMPARE(DebugLines::lines(), QStringList{line});
+    }
+    QVERIFY(result.ok);
+    QCOMPARE(result.image.size(), size);
+    QCOMPARE(brightCorner(result.image), QStringLiteral("top left"));
+}
+
+void TestRawPlugin::flips_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<Preview>("preview");
+    QTest::addColumn<QSize>("scaledSize");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("corner");
+
+    const struct
+    {
+        int orientation;
+        const char *corner;
+        bool portrait;
+    } flips[] = {{1, "top left", false},
+                 {3, "bottom right", false},
+                 {6, "top right", true},
+                 {8, "bottom left", true}};
+    for (const auto &flip : flips) {
+        QTest::addRow("JPEG preview, orientation %d", flip.orientation)
+            << flip.orientation << Preview::Jpeg << QSize(40, 40) << QSize(40, 40) << flip.corner;
+        QTest::addRow("bitmap preview, orientation %d", flip.orientation)
+            << flip.orientation << Preview::Rgb << QSize(40, 40) << QSize(40, 40) << flip.corner;
+        QTest::addRow("raw decode, orientation %d", flip.orientation)
+            << flip.orientation << Preview::Jpeg << kNoScaling
+            << (flip.portrait ? kSensor.transposed() : kSensor) << flip.corner;
+    }
+}
+
+void TestRawPlugin::flips()
+{
+    QFETCH(int, orientation);
+    QFETCH(Preview, preview);
+    QFETCH(QSize, scaledSize);
+    QFETCH(QSize, size);
+    QFETCH(QString, corner);
+
+    QByteArray bytes = dng(orientation, preview);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader(&buffer, "dng");
+    const bool portrait = orientation == 6 || orientation == 8;
+    QCOMPARE(reader.size(), portrait ? kSensor.transposed() : kSensor);
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
+    QImage image;
+    {
+        DebugLines quiet;
+        QVERIFY(reader.read(&image));
+    }
+    QCOMPARE(image.size(), size);
+    QCOMPARE(brightCorner(image), corner);
+}
+
+void TestRawPlugin::bitmapPreviewKeepsColour()
+{
+    // Distinct channels, so a red/blue swap shows.
+    const QRgb colour = qRgb(200, 60, 30);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(colour);
+    dngmaker::DngOptions options;
+    options.preview = Preview::Rgb;
+    options.previewPicture = picture;
+
+    ReadResult result;
+    {
+        DebugLines lines;
+        result = readDng(dngmaker::makeDng(options), QSize(32, 24));
+        QCOMPARE(DebugLines::lines(), QStringList{QStringLiteral("Using thumbnail")});
+    }
+    QVERIFY(result.ok);
+    QCOMPARE(result.image.format(), QImage::Format_RGB32);
+    QImage expected(32, 24, QImage::Format_RGB32);
+    expected.fill(colour);
+    VELLUMIX_COMPARE_IMAGES(result.image, expected, 0);
+    for (int y = 0; y < result.image.height(); ++y) {
+        const uchar *line = result.image.constScanLine(y);
+        for (int x = 0; x < result.image.width(); ++x)
+            QCOMPARE(qAlpha(reinterpret_cast<const QRgb *>(line)[x]), 0xFF);
+    }
+}
+
+void TestRawPlugin::options_data()
+{
+    QTest::addColumn<QImageIOHandler::ImageOption>("option");
+    QTest::addColumn<bool>("supported");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("Size") << QImageIOHandler::Size << true << QVariant(kSensor.transposed());
+    QTest::newRow("ScaledSize") << QImageIOHandler::ScaledSize << true << QVariant(QSize(-1, -1));
+    QTest::newRow("ImageFormat") << QImageIOHandler::ImageFormat << true
+                                 << QVariant(int(QImage::Format_RGB32));
+    QTest::newRow("Quality") << QImageIOHandler::Quality << false << QVariant();
+    QTest::newRow("Animation") << QImageIOHandler::Animation << false << QVariant();
+}
+
+void TestRawPlugin::options()
+{
+    QFETCH(QImageIOHandler::ImageOption, option);
+    QFETCH(bool, supported);
+    QFETCH(QVariant, value);
+
+    QByteArray bytes = dng(6);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QRawPlugin plugin;
+    const std::unique_ptr<QImageIOHandler> handler(plugin.create(&buffer, "dng"));
+    QCOMPARE(handler->supportsOption(option), supported);
+    QCOMPARE(handler->option(option), value);
+
+    handler->setOption(QImageIOHandler::ScaledSize, QSize(10, 20));
+    QCOMPARE(handler->option(QImageIOHandler::ScaledSize), QVariant(QSize(10, 20)));
+    QVERIFY(!handler->write(QImage(4, 4, QImage::Format_RGB32)));
+}
+
+void TestRawPlugin::badInput_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("scaledSize");
+    QTest::addColumn<bool>("probeAccepts");
+
+    const QByteArray good = dng();
+    QByteArray noise(20000, '\0');
+    QRandomGenerator random(7);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+
+    QTest::newRow("empty") << QByteArray() << kNoScaling << false;
+    QTest::newRow("noise") << noise << kNoScaling << false;
+    QTest::newRow("PNG") << encodedPicture("PNG") << kNoScaling << false;
+    // LibRaw alone takes any file of 307200 bytes for a 640 x 480 headerless raw.
+    QByteArray paddedPng = encodedPicture("PNG");
+    paddedPng.append(QByteArray(307200 - paddedPng.size(), '\0'));
+    QTest::newRow("PNG of a headerless camera's length") << paddedPng << kNoScaling << false;
+    QTest::newRow("DNG cut in half") << good.left(good.size() / 2) << kNoScaling << false;
+    QTest::newRow("DNG header only") << good.left(600) << QSize(16, 16) << false;
+    dngmaker::DngOptions absurd;
+    absurd.declaredSensorSize = QSize(60000, 60000);
+    QTest::newRow("absurd sensor size") << dngmaker::makeDng(absurd) << kNoScaling << false;
+    // Believable for the header, but the strip holds a tenth of the pixels.
+    dngmaker::DngOptions short_;
+    short_.declaredSensorSize = QSize(400, 300);
+    QTest::newRow("sensor data missing") << dngmaker::makeDng(short_) << kNoScaling << true;
+    dngmaker::DngOptions garbled;
+    garbled.previewBytes = QByteArray(600, 'x');
+    QTest::newRow("undecodable JPEG preview") << dngmaker::makeDng(garbled) << QSize(16, 16) << true;
+    QTest::newRow("absurd scaled size") << good << QSize(100000, 100000) << true;
+}
+
+void TestRawPlugin::badInput()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, scaledSize);
+    QFETCH(bool, probeAccepts);
+
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QRawPlugin plugin;
+    QCOMPARE(bool(plugin.capabilities(&buffer, QByteArray()) & QImageIOPlugin::CanRead),
+             probeAccepts);
+    QCOMPARE(buffer.pos(), qint64(0));
+
+    ReadResult result;
+    {
+        DebugLines quiet;
+        result = readDng(bytes, scaledSize);
+    }
+    QVERIFY(!result.ok);
+    QVERIFY(result.image.isNull());
+}
+
+void TestRawPlugin::parallelReads()
+{
+    // Thumbnail jobs, the read worker and the GUI thread decode at once.
+    constexpr int kReads = 8;
+    struct Job
+    {
+        QByteArray bytes;
+        QSize scaledSize;
+        QSize expectedSize;
+        QString corner;
+        ReadResult result;
+    };
+    std::array<Job, kReads> jobs;
+    for (int i = 0; i < kReads; ++i) {
+        const bool upsideDown = i % 2;
+        const bool preview = i % 4 >= 2;
+        jobs[i].bytes = dng(upsideDown ? 3 : 1, Preview::Jpeg);
+        jobs[i].scaledSize = preview ? QSize(30, 30) : kNoScaling;
+        jobs[i].expectedSize = preview ? QSize(30, 30) : kSensor;
+        jobs[i].corner = upsideDown ? QStringLiteral("bottom right") : QStringLiteral("top left");
+    }
+
+    QThreadPool pool;
+    pool.setMaxThreadCount(kReads);
+    for (Job &job : jobs)
+        pool.start([&job] { job.result = readDng(job.bytes, job.scaledSize); });
+    QVERIFY(pool.waitForDone(120000));
+
+    for (const Job &job : jobs) {
+        QVERIFY(job.result.ok);
+        QCOMPARE(job.result.image.size(), job.expectedSize);
+        QCOMPARE(brightCorner(job.result.image), job.corner);
+    }
+}
+
+VELLUMIX_TEST_MAIN(TestRawPlugin)
+#include "tst_rawplugin.moc"
