@@ -2,6 +2,7 @@
 
 #include "animations.h"
 #include "damagedtiff.h"
+#include "gifreadback.h"
 #include "imagecompare.h"
 #include "iqconvertsettings.h"
 #include "iqexportthread.h"
@@ -12,8 +13,6 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTransform>
-
-#include <gif_lib.h>
 
 #include <memory>
 
@@ -83,25 +82,6 @@ QList<Frame> readFrames(const QString &path)
         frames.append({image, reader.nextImageDelay()});
     }
     return frames;
-}
-
-// Delays as stored in a GIF, in milliseconds. Qt's reader shows delays under
-// 20 ms as 100 ms, so the file itself is asked.
-QList<int> gifDelays(const QString &path)
-{
-    struct Closer {
-        void operator()(GifFileType *gif) const { DGifCloseFile(gif, nullptr); }
-    };
-    int error = 0;
-    std::unique_ptr<GifFileType, Closer> gif(DGifOpenFileName(QFile::encodeName(path).constData(), &error));
-    QList<int> delays;
-    if (!gif || DGifSlurp(gif.get()) != GIF_OK)
-        return delays;
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        GraphicsControlBlock control{};
-        delays.append(DGifSavedExtensionToGCB(gif.get(), i, &control) == GIF_OK ? control.DelayTime * 10 : -1);
-    }
-    return delays;
 }
 
 QRgb meanColor(const QImage &image)
@@ -408,8 +388,12 @@ void TestExportThread::animation()
     QList<int> delays;
     for (const Frame &frame : written)
         delays.append(frame.delay);
-    if (format == OutputGif)
-        delays = gifDelays(expectedPath);
+    // Qt's reader shows GIF delays under 20 ms as 100 ms, so giflib is asked.
+    if (format == OutputGif) {
+        delays.clear();
+        for (int centiseconds : readGifBack(expectedPath).delays)
+            delays.append(centiseconds * 10);
+    }
     QCOMPARE(delays, QList<int>(frames.size(), delay));
 }
 
