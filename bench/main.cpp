@@ -1,5 +1,6 @@
 // vellumix-bench MODE ARGS...: one measurement per mode; bench/run.sh lists
 // the runs. Each mode prints its result as its last line.
+#include "batchbench.h"
 #include "iqgifskisavinghelper.h"
 
 #include <QDir>
@@ -132,6 +133,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::map<QString, std::function<int(const QStringList &)>> modes = {
+        {QStringLiteral("batch"), batchMode},
         {QStringLiteral("gif"), gifMode},
         {QStringLiteral("gifpsnr"), gifPsnrMode},
     };

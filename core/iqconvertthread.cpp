@@ -1,15 +1,24 @@
 #include "iqconvertthread.h"
 
+#include "batchfilejob.h"
 #include "batchoutputoptions.h"
+#include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "outputnaming.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <vector>
 
 // Names are joined by concatenation (never chained arg() calls) so that user
 // text such as "%2" stays literal, and every user-given part goes through
-// cleanNamePart so that no output lands outside the output folder.
+// cleanNamePart so that no output lands outside the output folder. The base
+// is either the cleaned new name or the source's own file name, which is
+// kept as it stands (it cannot hold a separator).
 
 namespace {
 
@@ -17,9 +26,9 @@ QString outputName(const QString &base, bool keepBase, int number, const IQConve
 {
     QString name;
     if (settings.renameEnabled)
-        name = cleanNamePart(settings.renamePrefix) + cleanNamePart(base) + cleanNamePart(settings.renameSuffix);
+        name = cleanNamePart(settings.renamePrefix) + base + cleanNamePart(settings.renameSuffix);
     else
-        name = cleanNamePart(base);
+        name = base;
     if (!keepBase)
         name += QLatin1Char('_') + QString::number(number);
     return name;
@@ -30,16 +39,65 @@ QString joined(const QString &folder, const QString &name, const QString &extens
     return folder + QLatin1Char('/') + name + QLatin1Char('.') + extension;
 }
 
-// path, or the first of stem_1, stem_2 ... that does not exist yet.
+// path, or the first of stem_1, stem_2 ... that is free: not an existing
+// file (unless overwrite is on) and not written earlier in the same batch.
 QString firstFree(const QString &path, const QString &folder, const QString &stem, const QString &extension,
-                  bool overwrite)
+                  bool overwrite, const QSet<QString> *written)
 {
-    if (overwrite)
-        return path;
+    const auto taken = [&](const QString &candidate) {
+        return (!overwrite && QFile::exists(candidate)) || (written && written->contains(candidate));
+    };
     QString free = path;
-    for (int n = 1; QFile::exists(free); ++n)
+    for (int n = 1; taken(free); ++n)
         free = joined(folder, stem + QLatin1Char('_') + QString::number(n), extension);
     return free;
+}
+
+QString outputPathAvoiding(const QString &base, const QString &extension, bool keepBase, int number,
+                         const IQConvertSettings &settings, const BatchOutputOptions &options,
+                         const QSet<QString> *written)
+{
+    const QString name = outputName(base, keepBase, number, settings);
+    return firstFree(joined(options.outputDir, name, extension), options.outputDir, name, extension,
+                     options.overwrite, written);
+}
+
+QString frameOutputPathAvoiding(const QString &base, const QString &extension, bool keepBase, int number,
+                                int frame, const IQConvertSettings &settings, const BatchOutputOptions &options,
+                                const QSet<QString> *written)
+{
+    const QString stem = outputName(base, keepBase, number, settings) + QLatin1Char('_') + QString::number(frame);
+    return firstFree(joined(options.outputDir, stem, extension), options.outputDir, stem, extension,
+                     options.overwrite, written);
+}
+
+// Sources that an earlier file's output may replace (or, missing, create):
+// they lie in the output folder with the output's extension. Such a file is
+// read only once every file before it is written, as it would be if the
+// files were done one after another.
+std::vector<bool> sourcesToReadInTurn(const QStringList &files, const BatchOutputOptions &options,
+                                      const QString &extension)
+{
+    std::vector<bool> inTurn(size_t(files.size()), false);
+    const QString outputDir = QFileInfo(options.outputDir).canonicalFilePath();
+    if (outputDir.isEmpty())
+        return inTurn;
+    for (int i = 0; i < files.size(); ++i) {
+        const QFileInfo source(files[i]);
+        const bool exists = source.exists();
+        const QFileInfo real = exists ? QFileInfo(source.canonicalFilePath()) : source;
+        const QString folder = exists ? real.absolutePath() : QFileInfo(source.absolutePath()).canonicalFilePath();
+        inTurn[size_t(i)] = folder == outputDir && real.suffix().compare(extension, Qt::CaseInsensitive) == 0
+            && (options.overwrite || !exists);
+    }
+    return inTurn;
+}
+
+// Moves a finished temporary output over its final name (replacing a file
+// there in one step, so nobody ever sees half of either).
+bool putInPlace(const QString &temporary, const QString &path)
+{
+    return std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 } // namespace
@@ -56,16 +114,170 @@ QString IQConvertThread::outputBaseName(const QString &sourcePath, const IQConve
 QString IQConvertThread::outputPath(const QString &base, const QString &extension, bool keepBase, int number,
                                     const IQConvertSettings &settings, const BatchOutputOptions &options)
 {
-    const QString name = outputName(base, keepBase, number, settings);
-    return firstFree(joined(options.outputDir, name, extension), options.outputDir, name, extension,
-                     options.overwrite);
+    return outputPathAvoiding(base, extension, keepBase, number, settings, options, nullptr);
 }
 
 QString IQConvertThread::frameOutputPath(const QString &base, const QString &extension, bool keepBase, int number,
                                          int frame, const IQConvertSettings &settings,
                                          const BatchOutputOptions &options)
 {
-    const QString stem = outputName(base, keepBase, number, settings) + QLatin1Char('_') + QString::number(frame);
-    return firstFree(joined(options.outputDir, stem, extension), options.outputDir, stem, extension,
-                     options.overwrite);
+    return frameOutputPathAvoiding(base, extension, keepBase, number, frame, settings, options, nullptr);
+}
+
+// Hands out the jobs of a batch in list order. With one thread each job runs
+// on the worker's own thread when its turn comes; otherwise jobs run ahead on
+// a pool of that many threads, at most twice as many jobs started as threads.
+// Only running jobs hold decoded images (the source and its conversion), and
+// finished ones wait with their results on disk, so memory stays at about
+// two decoded images per thread.
+class IQConvertThread::Scheduler
+{
+public:
+    Scheduler(const BatchJobContext &context, const QStringList &files, std::vector<bool> readInTurn, int threads)
+        : m_context(context), m_files(files), m_readInTurn(std::move(readInTurn)), m_jobs(size_t(files.size())),
+          m_window(2 * threads), m_inline(threads <= 1)
+    {
+        m_pool.setMaxThreadCount(qMax(1, threads));
+    }
+
+    ~Scheduler()
+    {
+        // Jobs not yet begun are dropped; running ones notice the stop flag.
+        m_pool.clear();
+        m_pool.waitForDone();
+    }
+
+    // The job of file i with its first image read.
+    BatchFileJob &firstRead(int i)
+    {
+        if (m_inline) {
+            m_jobs[size_t(i)] = std::make_shared<BatchFileJob>(m_context, i, m_files[i]);
+            m_jobs[size_t(i)]->readFirst();
+        } else {
+            submitFrom(i);
+            m_jobs[size_t(i)]->waitFirstRead();
+        }
+        return *m_jobs[size_t(i)];
+    }
+
+    void finish(int i)
+    {
+        if (m_inline)
+            m_jobs[size_t(i)]->convert();
+        else
+            m_jobs[size_t(i)]->waitDone();
+    }
+
+    // File i is placed (or skipped): its leftovers go.
+    void release(int i) { m_jobs[size_t(i)].reset(); }
+
+private:
+    // Starts the jobs that may run ahead of file `current`, the files before
+    // it being placed already.
+    void submitFrom(int current)
+    {
+        while (m_next < m_files.size() && m_next < current + m_window
+               && (m_next <= current || !m_readInTurn[size_t(m_next)])) {
+            // The pool's copy keeps the job alive until its run has returned.
+            std::shared_ptr<BatchFileJob> job = std::make_shared<BatchFileJob>(m_context, m_next, m_files[m_next]);
+            m_jobs[size_t(m_next)] = job;
+            m_pool.start([job] { job->run(); });
+            ++m_next;
+        }
+    }
+
+    const BatchJobContext &m_context;
+    const QStringList &m_files;
+    const std::vector<bool> m_readInTurn;
+    std::vector<std::shared_ptr<BatchFileJob>> m_jobs;
+    const int m_window;
+    const bool m_inline;
+    int m_next = 0;
+    QThreadPool m_pool;
+};
+
+IQConvertThread::IQConvertThread(QStringList files, IQConvertSettings *settings, BatchOutputOptions *options,
+                                 IQConvertEngine *engine)
+    : m_files(std::move(files)), m_settings(settings), m_options(options), m_engine(engine),
+      m_threadCount(QThread::idealThreadCount())
+{
+}
+
+IQConvertThread::~IQConvertThread()
+{
+    stop();
+    wait();
+}
+
+void IQConvertThread::setThreadCount(int count)
+{
+    m_threadCount = qMax(1, count);
+}
+
+void IQConvertThread::stop()
+{
+    m_stop.store(true);
+}
+
+void IQConvertThread::run()
+{
+    m_written.clear();
+    if (m_settings && m_options && m_engine) {
+        BatchJobContext context(*m_options);
+        context.engine = m_engine.get();
+        context.extension = outputFormatExtension(m_options->format);
+        // Hidden, and random so that no output name of ours or anybody's matches.
+        context.temporaryStem = m_options->outputDir + QStringLiteral("/.vellumix-")
+            + QString::number(QRandomGenerator::system()->generate64(), 16);
+        context.stop = &m_stop;
+
+        int number = m_settings->renameEnabled ? m_settings->renameStartNumber : 1;
+        Scheduler scheduler(context, m_files, sourcesToReadInTurn(m_files, *m_options, context.extension),
+                            m_threadCount);
+        for (int i = 0; i < m_files.size(); ++i) {
+            if (m_stop.load())
+                break;
+            emit converting(i, m_files[i]);
+            bool keepBase = true;
+            const QString base = outputBaseName(m_files[i], *m_settings, &keepBase);
+            BatchFileJob &job = scheduler.firstRead(i);
+            if (!job.readable()) {
+                // Unreadable: nothing written, and the number stays free.
+                scheduler.release(i);
+                continue;
+            }
+            // Live before the stop test, so that a job seeing a stop after
+            // it finishes its animation rather than dropping it.
+            job.setLive();
+            if (m_stop.load())
+                break;
+            scheduler.finish(i);
+            placeOutputs(job, base, keepBase, number);
+            scheduler.release(i);
+            ++number;
+            if (m_stop.load())
+                break;
+        }
+    }
+    emit convertFinished(m_files);
+}
+
+void IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number)
+{
+    const QString extension = outputFormatExtension(m_options->format);
+    const bool frames = job.framesAsFiles();
+    for (int k = 0; k < job.outputCount(); ++k) {
+        if (frames && m_stop.load())
+            return;
+        const QString temporary = job.output(k);
+        if (temporary.isEmpty())
+            continue;
+        const QString path = frames
+            ? frameOutputPathAvoiding(base, extension, keepBase, number, k + 1, *m_settings, *m_options, &m_written)
+            : outputPathAvoiding(base, extension, keepBase, number, *m_settings, *m_options, &m_written);
+        if (putInPlace(temporary, path)) {
+            job.released(k);
+            m_written.insert(path);
+        }
+    }
 }

@@ -1,15 +1,47 @@
 #pragma once
 
+#include <QRunnable>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QThread>
 
+#include <atomic>
+#include <memory>
+
+class BatchFileJob;
 class BatchOutputOptions;
+class IQConvertEngine;
 class IQConvertSettings;
 
-// The batch conversion worker. The naming rules are static so that the batch
-// dialog's preview can use them too.
-class IQConvertThread
+// The batch conversion worker: reads every file of the list, converts each
+// frame with one engine and writes it with the saver of the output format.
+// Start it with QThread::start; it reports progress with converting() and
+// shows nothing itself.
+//
+// Several files are read, converted and encoded at once on a pool of helper
+// threads, into hidden temporary files of the output folder; this thread then
+// names and puts the results in place strictly in list order, so names,
+// running numbers and the stop behave as if the files were done one after
+// another. The naming rules are static so that the batch dialog's preview can
+// use them too.
+class IQConvertThread : public QThread, public QRunnable
 {
+    Q_OBJECT
 public:
+    // Takes the list by value; settings and options are not owned and must not
+    // change while the batch runs; the engine is owned.
+    IQConvertThread(QStringList files, IQConvertSettings *settings, BatchOutputOptions *options,
+                    IQConvertEngine *engine);
+    // Stops and waits for a batch that still runs, then deletes the engine.
+    ~IQConvertThread() override;
+
+    // How many files are worked on at once: 1 does them one after another on
+    // this thread. The machine's core count unless set before start.
+    void setThreadCount(int count);
+
+    void run() override;
+
     // The base name of a source's output: the rename option's new name (with
     // keepBase false, so a number follows) or the source's name up to its
     // last dot (keepBase true).
@@ -25,4 +57,27 @@ public:
     static QString frameOutputPath(const QString &base, const QString &extension, bool keepBase, int number,
                                    int frame, const IQConvertSettings &settings,
                                    const BatchOutputOptions &options);
+
+public slots:
+    void stop();
+
+signals:
+    void converting(int index, const QString &file);
+    void convertFinished(const QStringList &files);
+
+private:
+    class Scheduler;
+
+    // Puts the job's results in place under their final names.
+    void placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number);
+
+    QStringList m_files;
+    IQConvertSettings *m_settings;
+    BatchOutputOptions *m_options;
+    std::unique_ptr<IQConvertEngine> m_engine;
+    std::atomic<bool> m_stop{false};
+    int m_threadCount;
+    // Paths written by this batch: even with overwrite on, a second source
+    // with the same name must not replace the first one's output.
+    QSet<QString> m_written;
 };

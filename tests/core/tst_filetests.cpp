@@ -261,6 +261,8 @@ void TestFileTests::choosers_data()
     QTest::newRow("open two files") << "open" << QStringList{"a.png", "b.png"} << "Open File"
                                     << QStringList{"a.png", "b.png"};
     QTest::newRow("open cancelled") << "open" << QStringList() << "Open File" << QStringList();
+    QTest::newRow("open by fixed list") << "open fixed" << QStringList{"b.png"} << "Open File"
+                                        << QStringList{"b.png"};
     QTest::newRow("folder chosen") << "folder" << QStringList{"sub"} << "Select Folder"
                                    << QStringList{"sub"};
     QTest::newRow("folder cancelled") << "folder" << QStringList() << "Select Folder" << QStringList();
@@ -302,6 +304,11 @@ void TestFileTests::choosers()
         result = openImageFilesDialog(nullptr, files, start.path(), QFileDialog::ExistingFiles);
         filters = QStringList{imageFilesFilter(supportedImageFormats())};
         mode = QFileDialog::ExistingFiles;
+    } else if (chooser == QLatin1String("open fixed")) {
+        result = openImageFileDialog(nullptr, files, start.path(), QFileDialog::ExistingFiles);
+        filters = QStringList{"(*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.cr2 *.cr3 *.crw *.nef *.dng "
+                              "*.orf *.arw *.srf *.sr2 *.rw2 *.nrw *.pef *.mrw *.raf *.heic)"};
+        mode = QFileDialog::ExistingFiles;
     } else if (chooser == QLatin1String("folder")) {
         result = selectFolderDialog(nullptr, single, start.path());
         mode = QFileDialog::Directory;
@@ -329,7 +336,7 @@ void TestFileTests::choosers()
     for (const QString &name : expected)
         chosen << QDir(start.path()).absoluteFilePath(name);
     QCOMPARE(result, expected.isEmpty() ? 0 : 1);
-    if (chooser == QLatin1String("open")) {
+    if (chooser.startsWith(QLatin1String("open"))) {
         QCOMPARE(files, expected.isEmpty() ? before : chosen);
     } else {
         QCOMPARE(single, expected.isEmpty() ? before.first() : chosen.first());

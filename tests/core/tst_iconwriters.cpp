@@ -481,8 +481,24 @@ void TestIconWriters::externalReaders()
     const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
              output.constData());
-    for (int side : kIcnsSides.mid(0, 5))
-        QVERIFY2(output.contains(QByteArray::number(side)), output.constData());
+    // What each tool prints per entry. Older icns readers list the newer PNG
+    // element types without knowing their size, so for ICNS the walk itself is
+    // the check: every element found, by type, in a family of the right length.
+    QByteArrayList expected;
+    if (icns) {
+        expected << "Icon family size is " + QByteArray::number(bytes.size()) + " bytes";
+        for (const QByteArray &type : kIcnsTypeNames.mid(0, 5))
+            expected << "'" + type + "'";
+        expected << "6 elements total found"; // the table of contents counts too
+    } else {
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray side = QByteArray::number(kIcnsSides[i]);
+            expected << "--index=" + QByteArray::number(i + 1) + " --width=" + side
+                            + " --height=" + side + " --bit-depth=32";
+        }
+    }
+    for (const QByteArray &line : expected)
+        QVERIFY2(output.contains(line), (line + "\n" + output).constData());
 }
 
 VELLUMIX_TEST_MAIN(TestIconWriters)

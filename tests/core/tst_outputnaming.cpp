@@ -42,6 +42,7 @@ private slots:
     void extension();
     void outputPath_data();
     void outputPath();
+    void sourceNameKept();
     void frameOutputPath_data();
     void frameOutputPath();
     void batchRenameFileName_data();
@@ -131,6 +132,21 @@ void TestOutputNaming::outputPath()
     const QString base = IQConvertThread::outputBaseName("/photos/a.b.c.png", settings, &keepBase);
     QCOMPARE(IQConvertThread::outputPath(base, "jpg", keepBase, number, settings, options),
              dir.path() + '/' + expected);
+}
+
+// Characters refused in user-given parts are legal in a Linux file name: the
+// source's own name reaches the output unchanged.
+void TestOutputNaming::sourceNameKept()
+{
+    QTemporaryDir dir;
+    BatchOutputOptions options;
+    options.outputDir = dir.path();
+    const IQConvertSettings settings = renameSettings(true, "x:", "", "");
+    bool keepBase = false;
+    const QString base = IQConvertThread::outputBaseName("/photos/a:b|c.png", settings, &keepBase);
+    QCOMPARE(IQConvertThread::outputPath(base, "jpg", keepBase, 1, settings, options), dir.path() + "/xa:b|c.jpg");
+    QCOMPARE(IQConvertThread::frameOutputPath(base, "jpg", keepBase, 1, 2, settings, options),
+             dir.path() + "/xa:b|c_2.jpg");
 }
 
 void TestOutputNaming::frameOutputPath_data()

@@ -1,0 +1,191 @@
+#include "batchfilejob.h"
+
+#include "iqconvertengine.h"
+#include "iqgifskisavinghelper.h"
+#include "iqimagesavinghelper.h"
+#include "iqtiffsavinghelper.h"
+#include "iqwebpsavinghelper.h"
+#include "outputnaming.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QMutexLocker>
+
+#include <utility>
+
+BatchFileJob::BatchFileJob(const BatchJobContext &context, int index, const QString &path)
+    : m_context(context), m_index(index), m_path(path)
+{
+}
+
+BatchFileJob::~BatchFileJob()
+{
+    for (const QString &temporary : std::as_const(m_outputs)) {
+        if (!temporary.isEmpty())
+            QFile::remove(temporary);
+    }
+}
+
+void BatchFileJob::run()
+{
+    readFirst();
+    reach(Stage::FirstRead);
+    convert();
+    reach(Stage::Done);
+}
+
+void BatchFileJob::waitFirstRead()
+{
+    waitFor(Stage::FirstRead);
+}
+
+void BatchFileJob::waitDone()
+{
+    waitFor(Stage::Done);
+}
+
+void BatchFileJob::reach(Stage stage)
+{
+    QMutexLocker lock(&m_mutex);
+    m_stage = stage;
+    m_changed.wakeAll();
+}
+
+void BatchFileJob::waitFor(Stage stage)
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_stage < stage)
+        m_changed.wait(&m_mutex);
+}
+
+bool BatchFileJob::stopped() const
+{
+    return m_context.stop->load() && !m_live.load();
+}
+
+bool BatchFileJob::readFirst()
+{
+    if (stopped())
+        return false;
+    m_reader = std::make_unique<QImageReader>(m_path);
+    // Photos must come out the way they are shown: upright. The image
+    // writers drop the orientation tag, so it has to be applied here.
+    m_reader->setAutoTransform(true);
+    if (m_reader->canRead()) {
+        // Counted first: Qt's TIFF reader counts wrongly once it has read.
+        // A reader error gives a negative count; the image we have is one.
+        m_count = qMax(1, m_reader->imageCount());
+        m_first = m_reader->read();
+    }
+    m_unreadable = m_first.isNull();
+    if (m_unreadable)
+        m_reader.reset();
+    return !m_unreadable;
+}
+
+bool BatchFileJob::framesAsFiles() const
+{
+    return m_context.options.format != OutputGif && m_context.options.format != OutputWebp && m_count > 1;
+}
+
+QImage BatchFileJob::readImage(int k)
+{
+    if (k == 0)
+        return std::exchange(m_first, QImage());
+    // A reader that cannot jump simply reads on, which is image k as well.
+    m_reader->jumpToImage(k);
+    return m_reader->read();
+}
+
+QString BatchFileJob::temporaryPath(int k) const
+{
+    return m_context.temporaryStem + QLatin1Char('-') + QString::number(m_index) + QLatin1Char('-')
+        + QString::number(k) + QLatin1Char('.') + m_context.extension;
+}
+
+void BatchFileJob::convert()
+{
+    if (m_unreadable)
+        return;
+    if (m_context.options.format == OutputGif || m_context.options.format == OutputWebp)
+        convertAnimation();
+    else if (framesAsFiles())
+        convertFrames();
+    else
+        convertStill();
+    m_first = QImage();
+    // Done reading: the worker may now put an output over this very file.
+    m_reader.reset();
+}
+
+void BatchFileJob::convertAnimation()
+{
+    if (stopped())
+        return;
+    const bool gif = m_context.options.format == OutputGif;
+    const QString path = temporaryPath(0);
+    const QImage first = m_context.engine->process(readImage(0));
+    IQGifSkiSavingHelper gifSaver;
+    IQWebpSavingHelper webpSaver;
+    if (gif) {
+        gifSaver.open(first.width(), first.height(), path, m_context.options.gifQuality);
+        gifSaver.addFrame(first, 0);
+    } else {
+        webpSaver.open(first.width(), first.height(), path);
+        webpSaver.addFrame(first, m_context.options.frameDurationMs, 0, m_context.options.webpQuality);
+    }
+    for (int k = 1; k < m_count; ++k) {
+        if (m_context.stop->load()) {
+            // Not yet this file's turn: it will not be written at all.
+            if (!m_live.load())
+                return;
+            break;
+        }
+        const QImage frame = m_context.engine->process(readImage(k));
+        if (gif)
+            gifSaver.addFrame(frame, m_context.options.frameDurationMs);
+        else
+            webpSaver.addFrame(frame, m_context.options.frameDurationMs, 0, m_context.options.webpQuality);
+    }
+    const bool written = gif ? gifSaver.finish() : webpSaver.finish();
+    if (!written)
+        QFile::remove(path);
+    m_outputs << (written ? path : QString());
+}
+
+void BatchFileJob::convertFrames()
+{
+    for (int k = 0; k < m_count; ++k) {
+        // Frames after a stop are never placed, so there is no use making them.
+        if (m_context.stop->load())
+            return;
+        const QString path = temporaryPath(k);
+        const bool written = saveStill(m_context.engine->process(readImage(k)), path);
+        m_outputs << (written ? path : QString());
+    }
+}
+
+void BatchFileJob::convertStill()
+{
+    if (stopped())
+        return;
+    const QString path = temporaryPath(0);
+    const bool written = saveStill(m_context.engine->process(readImage(0)), path);
+    m_outputs << (written ? path : QString());
+}
+
+bool BatchFileJob::saveStill(const QImage &image, const QString &path) const
+{
+    bool written = false;
+    if (m_context.options.format == OutputTiff) {
+        written = saveTiffImage(image, path, m_context.options.tiffCompression != 0);
+    } else {
+        // Any other format value writes a JPEG, as its extension says.
+        IQImageSavingHelper saver;
+        saver.quality = m_context.options.jpegQuality;
+        written = saver.save(image, path);
+    }
+    if (!written)
+        QFile::remove(path);
+    return written;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "batchoutputoptions.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
+
+class IQConvertEngine;
+class QImageReader;
+
+// What every file of one batch shares: the engine, the output choices (read
+// once when the batch starts) and the batch's stop flag.
+struct BatchJobContext
+{
+    explicit BatchJobContext(const BatchOutputOptions &options) : options(options) {}
+
+    const IQConvertEngine *engine = nullptr;
+    const BatchOutputOptions options;
+    QString extension;
+    // outputDir + "/.vellumix-<random>": temporary outputs are named from it.
+    QString temporaryStem;
+    const std::atomic<bool> *stop = nullptr;
+};
+
+// One source file of a batch: read with its orientation applied, every frame
+// converted, and encoded into hidden temporary files of the output folder.
+// The batch worker gives those files their final names; whatever it does not
+// take is removed when the job is destroyed.
+//
+// The work comes in two steps: readFirst() reads the first image, convert()
+// converts and encodes. run() does both on a helper thread and lets the
+// worker wait for each with waitFirstRead() and waitDone().
+class BatchFileJob
+{
+public:
+    BatchFileJob(const BatchJobContext &context, int index, const QString &path);
+    ~BatchFileJob();
+    BatchFileJob(const BatchFileJob &) = delete;
+    BatchFileJob &operator=(const BatchFileJob &) = delete;
+
+    void run();
+    void waitFirstRead();
+    void waitDone();
+
+    // False when the file could not be read (or the batch stopped first).
+    bool readFirst();
+    void convert();
+
+    bool readable() const { return !m_unreadable; }
+    // The source yields one file per frame (not an animation, several images).
+    bool framesAsFiles() const;
+    // Told once the worker has committed to writing this file: a stop then
+    // finishes an animation with the frames it has instead of dropping it.
+    void setLive() { m_live.store(true); }
+
+    // One entry per output (per frame when framesAsFiles), in order; an empty
+    // entry is an output that could not be written. After a stop there may be
+    // fewer entries than frames.
+    int outputCount() const { return m_outputs.size(); }
+    QString output(int k) const { return m_outputs.value(k); }
+    // The worker moved the file away: nothing to clean up for it.
+    void released(int k) { m_outputs[k].clear(); }
+
+private:
+    enum class Stage { Pending, FirstRead, Done };
+
+    // True when the stop flag says to drop the rest of this file.
+    bool stopped() const;
+    QImage readImage(int k);
+    QString temporaryPath(int k) const;
+    void convertAnimation();
+    void convertFrames();
+    void convertStill();
+    bool saveStill(const QImage &image, const QString &path) const;
+    void reach(Stage stage);
+    void waitFor(Stage stage);
+
+    const BatchJobContext &m_context;
+    const int m_index;
+    const QString m_path;
+    std::unique_ptr<QImageReader> m_reader;
+    QImage m_first;
+    int m_count = 1;
+    bool m_unreadable = true;
+    std::atomic<bool> m_live{false};
+    QStringList m_outputs;
+
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    Stage m_stage = Stage::Pending;
+};

@@ -1,0 +1,92 @@
+#include "qstdmovie.h"
+
+#include <QMovie>
+#include <QThread>
+
+namespace {
+// Frames that ask for no delay would spin the viewer's timer.
+constexpr int fallbackDelay = 100;
+}
+
+QStdMovie::QStdMovie() = default;
+
+QStdMovie::~QStdMovie() = default;
+
+bool QStdMovie::open(const QString &path, const QByteArray &format)
+{
+    m_movie = std::make_unique<QMovie>();
+    m_movie->setFileName(path);
+    m_movie->setFormat(format);
+    m_movie->jumpToFrame(0);
+    return true;
+}
+
+QRect QStdMovie::frameRect()
+{
+    return isValid() ? m_movie->frameRect() : QRect();
+}
+
+QImage QStdMovie::currentImage()
+{
+    return isValid() ? m_movie->currentImage() : QImage();
+}
+
+QPixmap QStdMovie::currentPixmap()
+{
+    return isValid() ? m_movie->currentPixmap() : QPixmap();
+}
+
+bool QStdMovie::jumpToFrame(int frame)
+{
+    return isValid() && m_movie->jumpToFrame(frame);
+}
+
+int QStdMovie::currentFrameNumber()
+{
+    return isValid() ? m_movie->currentFrameNumber() : 0;
+}
+
+int QStdMovie::nextFrameDelay()
+{
+    if (!isValid())
+        return fallbackDelay;
+    const int delay = m_movie->nextFrameDelay();
+    return delay == 0 ? fallbackDelay : delay;
+}
+
+int QStdMovie::loopCount()
+{
+    // The viewer decides on repeating; the file's own count is not used.
+    return isValid() ? -1 : 0;
+}
+
+int QStdMovie::frameCount()
+{
+    // The movie says -1 when it found nothing to read.
+    return isValid() ? qMax(0, m_movie->frameCount()) : 0;
+}
+
+bool QStdMovie::isValid()
+{
+    return m_movie != nullptr;
+}
+
+bool QStdMovie::jumpToNextFrame()
+{
+    return isValid() && m_movie->jumpToNextFrame();
+}
+
+QString QStdMovie::lastErrorString()
+{
+    return isValid() ? m_movie->lastErrorString() : QString();
+}
+
+void QStdMovie::moveToThread(QThread *thread)
+{
+    if (!m_movie)
+        return;
+    m_movie->moveToThread(thread);
+    // The movie's image reader opened its own file, which has no parent.
+    if (QIODevice *device = m_movie->device(); device && !device->parent())
+        device->moveToThread(thread);
+}

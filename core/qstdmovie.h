@@ -1,0 +1,38 @@
+#pragma once
+
+#include "qmovieproxy.h"
+
+#include <QByteArray>
+#include <memory>
+
+class QMovie;
+
+// Every other animated file (GIF, animated PNG and WebP): a QMovie that is
+// never started, stepped by the viewer.
+class QStdMovie : public QMovieProxy
+{
+public:
+    QStdMovie();
+    ~QStdMovie() override;
+    Q_DISABLE_COPY_MOVE(QStdMovie)
+
+    bool open(const QString &path, const QByteArray &format);
+
+    QRect frameRect() override;
+    QImage currentImage() override;
+    QPixmap currentPixmap() override;
+    bool jumpToFrame(int frame) override;
+    int currentFrameNumber() override;
+    int nextFrameDelay() override;
+    int loopCount() override;
+    int frameCount() override;
+    bool isValid() override;
+    bool jumpToNextFrame() override;
+    QString lastErrorString() override;
+    void moveToThread(QThread *thread) override;
+
+private:
+    std::unique_ptr<QMovie> m_movie;
+};
+
+Q_DECLARE_METATYPE(QStdMovie *)

@@ -1,0 +1,504 @@
+// The batch conversion worker: stop, unreadable files, every output branch,
+// numbering, name collisions, orientation and outputs over sources. Every
+// case runs once file after file on one thread and once on the pool.
+#include "batchoutputoptions.h"
+#include "iqconvertengine.h"
+#include "iqconvertsettings.h"
+#include "iqconvertthread.h"
+#include "iqgifskisavinghelper.h"
+#include "exifjpeg.h"
+#include "multipagetiff.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+const QList<int> threadCounts = {1, 4};
+
+// One row per thread count: "<name> / N threads".
+QTestData &newRow(const QString &name, int threads)
+{
+    return QTest::newRow(qPrintable(QStringLiteral("%1 / %2 threads").arg(name).arg(threads))) << threads;
+}
+
+QImage solid(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QString writePng(const QString &path, QColor colour, QSize size = QSize(40, 30))
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!solid(size, colour).save(path, "PNG"))
+        return QString();
+    return path;
+}
+
+// Every entry of the folder, hidden ones included, so a leftover temporary
+// file shows up too.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QImage readFrame(const QString &path, int frame = 0)
+{
+    QImageReader reader(path);
+    if (frame > 0 && !reader.jumpToImage(frame)) {
+        for (int k = 0; k < frame; ++k)
+            reader.read(); // readers that cannot jump
+    }
+    return reader.read();
+}
+
+bool near(QColor actual, QColor expected)
+{
+    const int tolerance = 40;
+    return qAbs(actual.red() - expected.red()) <= tolerance && qAbs(actual.green() - expected.green()) <= tolerance
+        && qAbs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+QColor centre(const QImage &image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// Expected outputs are written "name=colour".
+QStringList namesOf(const QStringList &expected)
+{
+    QStringList names;
+    for (const QString &entry : expected)
+        names << entry.section(QLatin1Char('='), 0, 0);
+    return names;
+}
+
+void verifyColours(const QString &folder, const QStringList &expected)
+{
+    for (const QString &entry : expected) {
+        const QImage image = readFrame(QDir(folder).filePath(entry.section(QLatin1Char('='), 0, 0)));
+        QVERIFY2(near(centre(image), QColor(entry.section(QLatin1Char('='), 1))), qPrintable(entry));
+    }
+}
+
+// An empty output folder in the test's temporary folder.
+QString outputFolder(const QTemporaryDir &dir)
+{
+    const QString out = dir.filePath(QStringLiteral("out"));
+    return QDir().mkpath(out) ? out : QString();
+}
+
+struct BatchResult
+{
+    QList<int> announced;
+    QStringList finished;
+    int finishedCount = 0;
+};
+
+// Runs one batch to its end on a worker of its own; stopAt >= 0 stops the
+// batch from a direct connection when that index is announced.
+BatchResult runBatch(const QStringList &files, IQConvertSettings &settings, BatchOutputOptions &options,
+                     int threads, int stopAt = -1)
+{
+    BatchResult result;
+    auto *worker = new IQConvertThread(files, &settings, &options, new IQConvertEngine(&settings));
+    worker->setThreadCount(threads);
+    QObject::connect(worker, &IQConvertThread::converting, worker, [&, worker](int index, const QString &file) {
+        result.announced << index;
+        if (file != files.value(index))
+            result.announced << -1;
+        if (index == stopAt)
+            worker->stop();
+    }, Qt::DirectConnection);
+    QObject::connect(worker, &IQConvertThread::convertFinished, worker, [&](const QStringList &list) {
+        result.finished = list;
+        ++result.finishedCount;
+    }, Qt::DirectConnection);
+    worker->start();
+    if (!worker->wait(120000))
+        qWarning("batch did not finish");
+    delete worker;
+    return result;
+}
+
+BatchOutputOptions outputOptions(const QString &folder, int format)
+{
+    BatchOutputOptions options;
+    options.outputDir = folder;
+    options.format = format;
+    options.jpegQuality = 90;
+    options.gifQuality = 100;
+    options.webpQuality = 90;
+    options.frameDurationMs = 100;
+    options.tiffCompression = 0;
+    options.overwrite = false;
+    return options;
+}
+
+const QList<QColor> frameColours = {Qt::red, Qt::green, Qt::blue};
+
+bool writeAnimatedGif(const QString &path)
+{
+    IQGifSkiSavingHelper saver;
+    bool ok = saver.open(32, 32, path, 100);
+    for (int k = 0; k < frameColours.size(); ++k)
+        ok = saver.addFrame(solid(QSize(32, 32), frameColours[k]), k == 0 ? 0 : 100) && ok;
+    return saver.finish() && ok;
+}
+
+QList<QColor> quadrantColours(const QImage &image)
+{
+    const int w = image.width(), h = image.height();
+    return {image.pixelColor(w / 4, h / 4), image.pixelColor(3 * w / 4, h / 4), image.pixelColor(w / 4, 3 * h / 4),
+            image.pixelColor(3 * w / 4, 3 * h / 4)};
+}
+
+} // namespace
+
+class TestConvertThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stopBetweenFiles_data();
+    void stopBetweenFiles();
+    void numbering_data();
+    void numbering();
+    void stillToGif_data();
+    void stillToGif();
+    void tiffPages_data();
+    void tiffPages();
+    void animatedGif_data();
+    void animatedGif();
+    void sameBaseName_data();
+    void sameBaseName();
+    void orientation_data();
+    void orientation();
+    void outputOverSource_data();
+    void outputOverSource();
+};
+
+void TestConvertThread::stopBetweenFiles_data()
+{
+    QTest::addColumn<int>("threads");
+    for (int threads : threadCounts)
+        newRow(QStringLiteral("stop at the second of five"), threads);
+}
+
+void TestConvertThread::stopBetweenFiles()
+{
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 5; ++i)
+        files << writePng(dir.filePath(QStringLiteral("src/f%1.png").arg(i)), Qt::red);
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    const BatchResult result = runBatch(files, settings, options, threads, 1);
+    QCOMPARE(result.announced, QList<int>({0, 1}));
+    QCOMPARE(result.finishedCount, 1);
+    QCOMPARE(result.finished, files);
+    QCOMPARE(entries(out), QStringList{QStringLiteral("f0.jpg")});
+}
+
+void TestConvertThread::numbering_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QStringList>("sources"); // colour names; "broken" cannot be read
+    QTest::addColumn<int>("startNumber");
+    QTest::addColumn<QStringList>("expected"); // name=colour
+
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("four readable from 1"), threads)
+            << QStringList{"red", "green", "blue", "yellow"} << 1
+            << QStringList{"trip_1.jpg=red", "trip_2.jpg=green", "trip_3.jpg=blue", "trip_4.jpg=yellow"};
+        newRow(QStringLiteral("unreadable second from 5"), threads)
+            << QStringList{"red", "broken", "blue"} << 5 << QStringList{"trip_5.jpg=red", "trip_6.jpg=blue"};
+        newRow(QStringLiteral("unreadable first and last"), threads)
+            << QStringList{"broken", "green", "broken"} << 3 << QStringList{"trip_3.jpg=green"};
+    }
+}
+
+void TestConvertThread::numbering()
+{
+    QFETCH(int, threads);
+    QFETCH(QStringList, sources);
+    QFETCH(int, startNumber);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("src"))));
+    QStringList files;
+    for (int i = 0; i < sources.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("src/s%1.png").arg(i));
+        if (sources[i] == QLatin1String("broken")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\x89PNG\r\n\x1a\n not really");
+            files << path;
+        } else {
+            files << writePng(path, QColor(sources[i]));
+        }
+    }
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    IQConvertSettings settings;
+    settings.renameEnabled = true;
+    settings.renameNewName = QStringLiteral("trip");
+    settings.renameStartNumber = startNumber;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    const BatchResult result = runBatch(files, settings, options, threads);
+    QList<int> all;
+    for (int i = 0; i < files.size(); ++i)
+        all << i;
+    QCOMPARE(result.announced, all);
+
+    QCOMPARE(entries(out), namesOf(expected));
+    verifyColours(out, expected);
+}
+
+void TestConvertThread::stillToGif_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("written");
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("40 x 30"), threads) << QSize(40, 30) << true;
+        newRow(QStringLiteral("15 x 40, too narrow"), threads) << QSize(15, 40) << false;
+        newRow(QStringLiteral("40 x 15, too low"), threads) << QSize(40, 15) << false;
+    }
+}
+
+void TestConvertThread::stillToGif()
+{
+    QFETCH(int, threads);
+    QFETCH(QSize, size);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QStringList files{writePng(dir.filePath(QStringLiteral("still.png")), Qt::blue, size)};
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputGif);
+
+    runBatch(files, settings, options, threads);
+    if (!written) {
+        QCOMPARE(entries(out), QStringList());
+        return;
+    }
+    QCOMPARE(entries(out), QStringList{QStringLiteral("still.gif")});
+    QImageReader reader(QDir(out).filePath(QStringLiteral("still.gif")));
+    QCOMPARE(reader.imageCount(), 1);
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), size);
+    QVERIFY(near(centre(image), Qt::blue));
+}
+
+void TestConvertThread::tiffPages_data()
+{
+    QTest::addColumn<int>("threads");
+    for (int threads : threadCounts)
+        newRow(QStringLiteral("two pages"), threads);
+}
+
+void TestConvertThread::tiffPages()
+{
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString source = dir.filePath(QStringLiteral("scan.tif"));
+    QVERIFY(fixtures::makeMultiPageTiff(source, {solid(QSize(30, 20), Qt::red), solid(QSize(21, 33), Qt::blue)}));
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputTiff);
+
+    runBatch({source}, settings, options, threads);
+    QCOMPARE(entries(out), QStringList({"scan_1.tif", "scan_2.tif"}));
+    QImageReader first(QDir(out).filePath(QStringLiteral("scan_1.tif")));
+    QCOMPARE(first.imageCount(), 1);
+    const QImage page1 = first.read();
+    const QImage page2 = readFrame(QDir(out).filePath(QStringLiteral("scan_2.tif")));
+    QCOMPARE(page1.size(), QSize(30, 20));
+    QCOMPARE(page2.size(), QSize(21, 33));
+    QCOMPARE(centre(page1), QColor(Qt::red));
+    QCOMPARE(centre(page2), QColor(Qt::blue));
+}
+
+void TestConvertThread::animatedGif_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("names");
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("to JPEG, a file per frame"), threads)
+            << int(OutputJpeg) << QStringList{"anim_1.jpg", "anim_2.jpg", "anim_3.jpg"};
+        newRow(QStringLiteral("to PNG, a file per frame"), threads)
+            << int(OutputPng) << QStringList{"anim_1.png", "anim_2.png", "anim_3.png"};
+        newRow(QStringLiteral("to WebP, one animation"), threads) << int(OutputWebp) << QStringList{"anim.webp"};
+        newRow(QStringLiteral("to GIF, one animation"), threads) << int(OutputGif) << QStringList{"anim.gif"};
+    }
+}
+
+void TestConvertThread::animatedGif()
+{
+    QFETCH(int, threads);
+    QFETCH(int, format);
+    QFETCH(QStringList, names);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString source = dir.filePath(QStringLiteral("anim.gif"));
+    QVERIFY(writeAnimatedGif(source));
+    IQConvertSettings settings;
+    settings.resizeWidth = 16; // each frame goes through the engine
+    BatchOutputOptions options = outputOptions(out, format);
+
+    runBatch({source}, settings, options, threads);
+    QCOMPARE(entries(out), names);
+    for (int k = 0; k < frameColours.size(); ++k) {
+        const QString path = QDir(out).filePath(names.size() == 1 ? names[0] : names[k]);
+        const QImage frame = readFrame(path, names.size() == 1 ? k : 0);
+        QCOMPARE(frame.size(), QSize(16, 16));
+        QVERIFY2(near(centre(frame), frameColours[k]), qPrintable(QString::number(k)));
+    }
+    if (names.size() == 1)
+        QCOMPARE(QImageReader(QDir(out).filePath(names[0])).imageCount(), frameColours.size());
+}
+
+void TestConvertThread::sameBaseName_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<bool>("existing"); // a green x.jpg is there before the batch
+    QTest::addColumn<QStringList>("expected");
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("overwrite on"), threads)
+            << true << false << QStringList{"x.jpg=red", "x_1.jpg=blue"};
+        newRow(QStringLiteral("overwrite on, old file replaced"), threads)
+            << true << true << QStringList{"x.jpg=red", "x_1.jpg=blue"};
+        newRow(QStringLiteral("overwrite off"), threads)
+            << false << false << QStringList{"x.jpg=red", "x_1.jpg=blue"};
+        newRow(QStringLiteral("overwrite off, old file kept"), threads)
+            << false << true << QStringList{"x.jpg=green", "x_1.jpg=red", "x_2.jpg=blue"};
+    }
+}
+
+void TestConvertThread::sameBaseName()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, overwrite);
+    QFETCH(bool, existing);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    if (existing)
+        QVERIFY(solid(QSize(8, 8), QColor(QStringLiteral("green"))).save(QDir(out).filePath(QStringLiteral("x.jpg"))));
+    const QStringList files{writePng(dir.filePath(QStringLiteral("a/x.png")), Qt::red),
+                            writePng(dir.filePath(QStringLiteral("b/x.png")), Qt::blue)};
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+    options.overwrite = overwrite;
+
+    runBatch(files, settings, options, threads);
+    QCOMPARE(entries(out), namesOf(expected));
+    verifyColours(out, expected);
+}
+
+void TestConvertThread::orientation_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QTransform>("upright"); // what a viewer shows of the stored pixels
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("1, as stored"), threads) << 1 << QTransform();
+        newRow(QStringLiteral("3, upside down"), threads) << 3 << QTransform().rotate(180);
+        newRow(QStringLiteral("6, turned left"), threads) << 6 << QTransform().rotate(90);
+        newRow(QStringLiteral("8, turned right"), threads) << 8 << QTransform().rotate(270);
+    }
+}
+
+void TestConvertThread::orientation()
+{
+    QFETCH(int, threads);
+    QFETCH(int, orientation);
+    QFETCH(QTransform, upright);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QImage stored = fixtures::exifJpegPicture(QSize(64, 48));
+    const QString source = dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(fixtures::writeExifJpeg(source, stored.size(), orientation));
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputPng);
+
+    runBatch({source}, settings, options, threads);
+    const QImage result = readFrame(QDir(out).filePath(QStringLiteral("photo.png")));
+    const QImage expected = stored.transformed(upright);
+    QCOMPARE(result.size(), expected.size());
+    const QList<QColor> actualColours = quadrantColours(result);
+    const QList<QColor> expectedColours = quadrantColours(expected);
+    for (int q = 0; q < 4; ++q)
+        QVERIFY2(near(actualColours[q], expectedColours[q]), qPrintable(QString::number(q)));
+}
+
+void TestConvertThread::outputOverSource_data()
+{
+    QTest::addColumn<int>("threads");
+    for (int threads : threadCounts)
+        newRow(QStringLiteral("into the sources' folder"), threads);
+}
+
+// With overwrite on and the sources' own folder as output, an output may
+// land on a source that comes later in the list, or on the file being read.
+// The later source is then read as written; every file stays whole.
+void TestConvertThread::outputOverSource()
+{
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QStringList files{writePng(QDir(folder).filePath(QStringLiteral("x.png")), Qt::red, QSize(64, 48)),
+                            writePng(QDir(folder).filePath(QStringLiteral("y.png")), Qt::green, QSize(64, 48))};
+    QVERIFY(solid(QSize(64, 48), Qt::blue).save(QDir(folder).filePath(QStringLiteral("x.jpg"))));
+    QVERIFY(solid(QSize(64, 48), Qt::yellow).save(QDir(folder).filePath(QStringLiteral("y.jpg"))));
+    // y.jpg is converted onto itself, x.jpg after x.png replaced it.
+    const QStringList list{files[0], QDir(folder).filePath(QStringLiteral("y.jpg")),
+                           QDir(folder).filePath(QStringLiteral("x.jpg"))};
+    IQConvertSettings settings;
+    settings.resizeWidth = 32;
+    BatchOutputOptions options = outputOptions(folder, OutputJpeg);
+    options.overwrite = true;
+
+    runBatch(list, settings, options, threads);
+    QCOMPARE(entries(folder), QStringList({"x.jpg", "x.png", "x_1.jpg", "y.jpg", "y.png"}));
+    verifyColours(folder, {"x.jpg=red", "x_1.jpg=red", "y.jpg=yellow"});
+    QCOMPARE(readFrame(QDir(folder).filePath(QStringLiteral("y.jpg"))).width(), 32);
+    QCOMPARE(readFrame(QDir(folder).filePath(QStringLiteral("x_1.jpg"))).width(), 32);
+
+    // An animation written over itself while its frames are read.
+    const QString gif = QDir(folder).filePath(QStringLiteral("anim.gif"));
+    QVERIFY(writeAnimatedGif(gif));
+    BatchOutputOptions gifOptions = outputOptions(folder, OutputGif);
+    gifOptions.overwrite = true;
+    settings.resizeWidth = 16;
+    runBatch({gif}, settings, gifOptions, threads);
+    QImageReader reader(gif);
+    QCOMPARE(reader.imageCount(), frameColours.size());
+    for (int k = 0; k < frameColours.size(); ++k) {
+        const QImage frame = readFrame(gif, k);
+        QCOMPARE(frame.size(), QSize(16, 16));
+        QVERIFY(near(centre(frame), frameColours[k]));
+    }
+}
+
+VELLUMIX_TEST_MAIN(TestConvertThread)
+#include "tst_convertthread.moc"
