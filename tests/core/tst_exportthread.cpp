@@ -2,6 +2,7 @@
 
 #include "animations.h"
 #include "damagedtiff.h"
+#include "fixturebytes.h"
 #include "gifreadback.h"
 #include "imagecompare.h"
 #include "iqconvertsettings.h"
@@ -19,12 +20,6 @@
 namespace {
 
 const QByteArray oldContent("an older file of that name");
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray contentOf(const QString &path)
 {
@@ -167,7 +162,7 @@ void TestExportThread::initTestCase()
     m_fivePages = fixtures::animationFrames(size, {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta});
     QVERIFY(fixtures::makeAnimatedGif(source("three.gif"), m_threeFrames, {100, 100, 100}));
     QVERIFY(m_threeFrames.first().save(source("still.png")));
-    QVERIFY(writeBytes(source("garbage.png"), "no image in here"));
+    QVERIFY(fixtures::bytes::writeFile(source("garbage.png"), "no image in here"));
     QVERIFY(fixtures::makeMultiPageTiff(source("middle-broken.tif"), m_fivePages));
     QVERIFY(fixtures::damageTiffPage(source("middle-broken.tif"), 2));
     QVERIFY(fixtures::makeMultiPageTiff(source("last-broken.tif"), m_fivePages));
@@ -234,7 +229,7 @@ void TestExportThread::currentFrame()
     QFETCH(int, tolerance);
 
     const QString expectedPath = out("name." + outputFormatExtension(format));
-    QVERIFY(writeBytes(expectedPath, oldContent)); // Save As replaces its target
+    QVERIFY(fixtures::bytes::writeFile(expectedPath, oldContent)); // Save As replaces its target
 
     IQImageFile document(source("three.gif"));
     IQConvertSettings settings;
@@ -291,7 +286,7 @@ void TestExportThread::everyFrame()
 
     const QString extension = outputFormatExtension(format);
     const QString firstPath = out("name_1." + extension);
-    QVERIFY(writeBytes(firstPath, oldContent));
+    QVERIFY(fixtures::bytes::writeFile(firstPath, oldContent));
 
     IQImageFile doc(source(document));
     IQConvertSettings settings;
@@ -357,7 +352,7 @@ void TestExportThread::animation()
     QFETCH(int, tolerance);
 
     const QString expectedPath = out("name." + outputFormatExtension(format));
-    QVERIFY(writeBytes(expectedPath, oldContent));
+    QVERIFY(fixtures::bytes::writeFile(expectedPath, oldContent));
 
     IQImageFile doc(source(document));
     IQConvertSettings settings;

@@ -1,12 +1,12 @@
 #include "testsupport.h"
 
+#include "fixturebytes.h"
+
 #include "iqconvertsettings.h"
 #include "iqrenamethread.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -15,9 +15,7 @@ namespace {
 // or copied file can be recognised by its content.
 bool makeFile(const QString &folder, const QString &name, const QString &content = QString())
 {
-    const QByteArray bytes = (content.isEmpty() ? name : content).toUtf8();
-    QFile file(folder + QLatin1Char('/') + name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return fixtures::bytes::writeFile(folder + QLatin1Char('/') + name, (content.isEmpty() ? name : content).toUtf8());
 }
 
 QByteArray contentOf(const QString &path)
