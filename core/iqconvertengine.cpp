@@ -278,6 +278,21 @@ QTransform IQConvertEngine::geometryTransform(int width, int height, bool rotate
     return transform;
 }
 
+QImage IQConvertEngine::geometryResult(const QImage &source, bool rotate, bool resize) const
+{
+    // One resampling for rotation, flips and resize together.
+    QImage result = source.transformed(
+        geometryTransform(source.width(), source.height(), rotate, resize), Qt::SmoothTransformation);
+    // The general path of a quarter turn paints into an image with alpha and
+    // may leave the last row a hair short of opaque; an opaque source stays
+    // opaque, as a plain quarter turn would keep it.
+    // Bit-mask and palette formats would need requantising, so those become RGB32.
+    if (!source.hasAlphaChannel() && result.hasAlphaChannel())
+        result.convertTo(source.format() <= QImage::Format_Indexed8 ? QImage::Format_RGB32
+                                                                   : source.format());
+    return result;
+}
+
 QImage IQConvertEngine::process(const QImage &source) const
 {
     if (source.isNull())
@@ -286,16 +301,7 @@ QImage IQConvertEngine::process(const QImage &source) const
         return source;
     const IQConvertSettings &s = *m_settings;
 
-    // One resampling for rotation, flips and resize together.
-    QImage result = source.transformed(geometryTransform(source.width(), source.height(), true, true),
-                                       Qt::SmoothTransformation);
-    // The general path of a quarter turn paints into an image with alpha and
-    // may leave the last row a hair short of opaque; an opaque source stays
-    // opaque, as a plain quarter turn would keep it.
-    // Bit-mask and palette formats would need requantising, so those become RGB32.
-    if (!source.hasAlphaChannel() && result.hasAlphaChannel())
-        result.convertTo(source.format() <= QImage::Format_Indexed8 ? QImage::Format_RGB32
-                                                                   : source.format());
+    QImage result = geometryResult(source, true, true);
     paintOverlays(result);
 
     if (s.resizeEnabled && s.resolutionDpi > 0 && !result.isNull()) {

@@ -71,6 +71,9 @@ protected:
     // The rotation, flips (when rotate) and resize (when resize) that process()
     // applies to a source of width x height, as one transform.
     QTransform geometryTransform(int width, int height, bool rotate, bool resize) const;
+    // The source transformed by geometryTransform() in one smooth resampling,
+    // before any overlay.
+    QImage geometryResult(const QImage &source, bool rotate, bool resize) const;
     // Border, text and image watermark as the settings ask. A palette image is
     // first converted to a format a painter can open; without overlays the
     // image is left untouched.

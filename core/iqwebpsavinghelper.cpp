@@ -43,7 +43,9 @@ bool IQWebpSavingHelper::addFrame(const QImage &frame, int delayMs, int lossless
     if (!WebPConfigInit(&config))
         return false;
     config.lossless = lossless;
-    config.quality = float(quality);
+    // The quality comes from the settings file; libwebp refuses anything
+    // outside 0..100 and the whole animation would be lost.
+    config.quality = float(qBound(0, quality, 100));
 
     QImage image = frame;
     if (image.size() != QSize(canvasWidth, canvasHeight))

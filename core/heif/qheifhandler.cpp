@@ -206,13 +206,13 @@ bool QHeifHandler::read(QImage *image)
     // not the declared one, and a coded stream may carry a larger picture than
     // declared too: a few hundred bytes can ask for gigabytes. An honest file
     // stays within its declared extent plus the coder's padding (to whole
-    // coding blocks), so libheif gets that as its limit for this decode.
+    // coding blocks), so libheif gets that as its limit for this decode. The
+    // limit stays on the context: set it for every image, the large ones too.
     const int extent = qMax(qMax(declaredWidth, declaredHeight),
                             qMax(heif_image_handle_get_ispe_width(handle.get()),
                                  heif_image_handle_get_ispe_height(handle.get())));
-    const int decodeLimit = 2 * extent + 64;
-    if (decodeLimit < libheifSizeLimit)
-        heif_context_set_maximum_image_size_limit(context->context.get(), decodeLimit);
+    heif_context_set_maximum_image_size_limit(context->context.get(),
+                                              int(qMin<qint64>(2 * qint64(extent) + 64, libheifSizeLimit)));
 
     heif_image *rawImage = nullptr;
     error = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,

@@ -158,6 +158,7 @@ private slots:
     void supportedOptions_data();
     void supportedOptions();
     void severalImages();
+    void decodeLimitPerImage();
     void decodedPixels_data();
     void decodedPixels();
     void roundTrip_data();
@@ -399,6 +400,28 @@ void TestHeifPlugin::severalImages()
     QCOMPARE(reader.read().size(), collectionSizes.at(1));
     QVERIFY(reader.jumpToImage(2));
     QCOMPARE(reader.read().size(), collectionSizes.at(2));
+}
+
+void TestHeifPlugin::decodeLimitPerImage()
+{
+    // The decode bound follows each image's own extent: reading a small image
+    // first must not keep a later, wide one (a panorama) from decoding. The
+    // wide declaration stands in for a picture past half of libheif's limit.
+    QByteArray file = heicmaker::withDeclaredSize(
+        heicmaker::makeHeic({heicmaker::quadrantImage(QSize(64, 48)), heicmaker::quadrantImage(QSize(400, 300))}),
+        QSize(400, 300), QSize(17000, 10));
+    QVERIFY(!file.isEmpty());
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    QHeifHandler handler;
+    handler.setDevice(&buffer);
+    QImage image;
+    QVERIFY(handler.read(&image));
+    QCOMPARE(image.size(), QSize(64, 48));
+    QVERIFY(handler.jumpToImage(1));
+    QCOMPARE(handler.option(QImageIOHandler::Size).toSize(), QSize(17000, 10));
+    QVERIFY(handler.read(&image));
+    QCOMPARE(image.size(), QSize(400, 300));
 }
 
 void TestHeifPlugin::decodedPixels_data()

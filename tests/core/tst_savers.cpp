@@ -141,8 +141,8 @@ private slots:
     void stillWriteFailures();
     void gifTooSmall_data();
     void gifTooSmall();
-    void gifQualityClamped_data();
-    void gifQualityClamped();
+    void qualityClamped_data();
+    void qualityClamped();
     void gifBadOutput();
     void gifAbandonedLeavesTarget();
     void animationFitsOtherSizes_data();
@@ -323,22 +323,37 @@ void TestSavers::gifTooSmall()
     QVERIFY(saveGifImage(solid(QSize(16, 16), Qt::red), dir.filePath("ok.gif"), 100));
 }
 
-void TestSavers::gifQualityClamped_data()
+void TestSavers::qualityClamped_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<int>("quality");
-    QTest::newRow("0") << 0;
-    QTest::newRow("256 (a byte cast gives 0)") << 256;
-    QTest::newRow("-5") << -5;
+    QTest::addColumn<int>("tolerance");
+    QTest::newRow("gif 0") << "q.gif" << 0 << 2;
+    QTest::newRow("gif 256 (a byte cast gives 0)") << "q.gif" << 256 << 2;
+    QTest::newRow("gif -5") << "q.gif" << -5 << 2;
+    // WebP at its lowest quality is still a lossy picture of the frame.
+    QTest::newRow("webp 101") << "q.webp" << 101 << 8;
+    QTest::newRow("webp -5") << "q.webp" << -5 << 32;
 }
 
-void TestSavers::gifQualityClamped()
+void TestSavers::qualityClamped()
 {
     // Qualities come from the settings file, which anyone can edit.
+    QFETCH(QString, file);
     QFETCH(int, quality);
+    QFETCH(int, tolerance);
     QTemporaryDir dir;
+    const QString path = dir.filePath(file);
     const QImage image = solid(QSize(20, 20), Qt::blue);
-    QVERIFY(saveGifImage(image, dir.filePath("q.gif"), quality));
-    VELLUMIX_COMPARE_IMAGES(QImage(dir.filePath("q.gif")), image, 2);
+    if (file.endsWith(".gif")) {
+        QVERIFY(saveGifImage(image, path, quality));
+    } else {
+        IQWebpSavingHelper saver;
+        QVERIFY(saver.open(20, 20, path));
+        QVERIFY(saver.addFrame(image, 100, 0, quality));
+        QVERIFY(saver.finish());
+    }
+    VELLUMIX_COMPARE_IMAGES(QImage(path), image, tolerance);
 }
 
 void TestSavers::gifBadOutput()

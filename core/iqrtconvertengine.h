@@ -1,0 +1,35 @@
+#pragma once
+
+#include "iqconvertengine.h"
+
+#include <QImage>
+
+// The editing page's live preview: the shown image converted with the page's
+// current settings. It keeps the last geometry result (rotated, flipped and
+// resized, before any overlay) so that a border or watermark change only
+// re-paints the overlays instead of resampling the image again.
+// GUI thread only.
+class IQRTConvertEngine : public IQConvertEngine
+{
+    Q_OBJECT
+public:
+    explicit IQRTConvertEngine(IQConvertSettings *settings);
+
+    // A new image to preview; the next rendering is a full one.
+    void setSourceImage(const QImage &image);
+
+    // What changed since the last rendering: 2 resize, 4 rotate or flip,
+    // 30 everything (full renderings); 8 and 16 (and any other value) only the
+    // overlays, painted on the last geometry result. The first rendering after
+    // a new source is always full. Null before any source was set.
+    QImage render(int stage);
+
+private:
+    QImage renderFrom(const QImage &base, bool geometrySteps);
+
+    QImage source;
+    QImage geometryCache;
+    // Always equal to geometryCache: the overlays of stage 16 start from here.
+    QImage overlayBase;
+    int renderState = 0;
+};
