@@ -1,0 +1,187 @@
+#include "iqexportthread.h"
+
+#include "iqconvertengine.h"
+#include "iqgifskisavinghelper.h"
+#include "iqimagesavinghelper.h"
+#include "iqtiffsavinghelper.h"
+#include "iqwebpsavinghelper.h"
+
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace {
+
+// A GIF stores delays in hundredths of a second; a shorter frame would not
+// advance the animation's clock and the encoder would drop every frame after
+// the first.
+constexpr int shortestGifFrameMs = 10;
+
+} // namespace
+
+IQExportThread::IQExportThread(IQImageFile *file, IQConvertSettings *settings, const QImage &currentFrame,
+                               const ExportOptions &options)
+    : m_file(file)
+    , m_settings(settings)
+    , m_options(options)
+    , m_currentFrame(currentFrame)
+{
+    setAutoDelete(true);
+}
+
+void IQExportThread::run()
+{
+    QString path;
+    bool result = false;
+    switch (m_options.exportOption) {
+    case ExportCurrentFrame:
+        result = exportCurrentFrame(path);
+        break;
+    case ExportEveryFrame:
+        result = exportEveryFrame(path);
+        break;
+    case ExportAnimation:
+        result = exportAnimation(path);
+        break;
+    default:
+        break;
+    }
+    emit saveFinished(m_file, path, result);
+}
+
+QImage IQExportThread::convert(const QImage &image) const
+{
+    if (!m_options.applySettings || !m_settings)
+        return image;
+    // A fresh engine for every image, gone again once it is converted.
+    IQConvertEngine engine(m_settings);
+    return engine.process(image);
+}
+
+bool IQExportThread::saveStill(const QImage &image, const QString &path) const
+{
+    switch (m_options.format) {
+    case OutputGif:
+        return saveGifImage(image, path, m_options.gifQuality);
+    case OutputTiff:
+        return saveTiffImage(image, path, m_options.tiffCompression != 0);
+    default: {
+        // A WebP still goes through the image writer like JPEG and PNG.
+        IQImageSavingHelper saver;
+        saver.quality = m_options.format == OutputWebp ? m_options.webpQuality : m_options.jpegQuality;
+        return saver.save(image, path);
+    }
+    }
+}
+
+std::unique_ptr<QImageReader> IQExportThread::openReader() const
+{
+    // No explicit format: the reader goes by the content.
+    auto reader = std::make_unique<QImageReader>(m_file->absoluteFilePath());
+    reader->setAutoTransform(true);
+    return reader;
+}
+
+QString IQExportThread::singlePath() const
+{
+    return m_options.outputDir + QLatin1Char('/') + m_options.name + QLatin1Char('.')
+        + outputFormatExtension(m_options.format);
+}
+
+bool IQExportThread::exportCurrentFrame(QString &path)
+{
+    path = singlePath();
+    const bool result = saveStill(convert(m_currentFrame), path);
+    emit saving(1);
+    return result;
+}
+
+bool IQExportThread::exportEveryFrame(QString &path)
+{
+    std::unique_ptr<QImageReader> reader = openReader();
+    int count = reader->imageCount();
+    if (count < 0)
+        return false;
+    count = std::max(count, 1);
+
+    const QString extension = outputFormatExtension(m_options.format);
+    bool result = false;
+    bool lastFailed = false;
+    for (int k = 0; k < count; ++k) {
+        path = m_options.outputDir + QLatin1Char('/') + m_options.name + QLatin1Char('_') + QString::number(k + 1)
+            + QLatin1Char('.') + extension;
+        // Qt's readers stay failed after one unreadable image (the TIFF
+        // reader refuses every later page), so a fresh reader takes over
+        // when it can jump to this image.
+        std::unique_ptr<QImageReader> fresh = lastFailed ? openReader() : nullptr;
+        if (fresh && fresh->jumpToImage(k))
+            reader = std::move(fresh);
+        else
+            reader->jumpToImage(k); // readers that cannot jump (GIF) are at the next image anyway
+        const QImage image = reader->read();
+        lastFailed = image.isNull();
+        // An unreadable frame stays null, and the savers refuse it.
+        result = saveStill(convert(image), path);
+        emit saving(k + 1);
+    }
+    return result;
+}
+
+bool IQExportThread::exportAnimation(QString &path)
+{
+    path = singlePath();
+    if (m_options.format != OutputGif && m_options.format != OutputWebp)
+        return false;
+    std::unique_ptr<QImageReader> reader = openReader();
+    // Counted before the first read: Qt's TIFF reader can no longer count
+    // (nor jump) once it has read an image without jumping to it first.
+    const int count = reader->imageCount();
+    const QImage first = reader->read();
+    if (first.isNull())
+        return false;
+    if (m_options.format == OutputGif)
+        return writeGifAnimation(*reader, count, convert(first), path);
+    return writeWebpAnimation(*reader, count, convert(first), path);
+}
+
+bool IQExportThread::writeGifAnimation(QImageReader &reader, int count, const QImage &first, const QString &path)
+{
+    const int duration = std::max(m_options.frameDurationMs, shortestGifFrameMs);
+    emit saving(1);
+    IQGifSkiSavingHelper saver;
+    saver.open(first.width(), first.height(), path, m_options.gifQuality);
+    if (!saver.addFrame(first, duration))
+        return false;
+    for (int k = 1; k < count; ++k) {
+        reader.jumpToImage(k);
+        const QImage frame = reader.read();
+        // Leaving without finish discards the animation: a GIF with frames
+        // missing is no GIF of this document, and the old file stays.
+        if (frame.isNull() || !saver.addFrame(convert(frame), duration))
+            return false;
+        emit saving(k + 1);
+    }
+    return saver.finish();
+}
+
+bool IQExportThread::writeWebpAnimation(QImageReader &reader, int count, const QImage &first, const QString &path)
+{
+    const int duration = m_options.frameDurationMs;
+    IQWebpSavingHelper saver;
+    saver.open(first.width(), first.height(), path);
+    const bool firstAdded = saver.addFrame(first, duration, 0, m_options.webpQuality);
+    emit saving(1);
+    // Without a single frame there is nothing to write; the unfinished saver
+    // leaves no file behind.
+    if (!firstAdded)
+        return false;
+    for (int k = 1; k < count; ++k) {
+        reader.jumpToImage(k);
+        const QImage frame = reader.read();
+        // The frames added so far are still written.
+        if (frame.isNull() || !saver.addFrame(convert(frame), duration, 0, m_options.webpQuality))
+            break;
+        emit saving(k + 1);
+    }
+    return saver.finish();
+}

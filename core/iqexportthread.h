@@ -1,0 +1,54 @@
+#pragma once
+
+#include "exportoptions.h"
+#include "iqimagefile.h"
+
+#include <QImage>
+#include <QRunnable>
+#include <QString>
+#include <QThread>
+
+#include <memory>
+
+class IQConvertSettings;
+class QImageReader;
+
+// Writes one Save As: the current frame, every frame as a file of its own, or
+// the document as one GIF or WebP animation, each image optionally converted
+// with the page's settings. One worker per Save As, started once with
+// QThread::start; the page deletes it when its thread finishes.
+//
+// Threads: the document and the settings record are read without a lock while
+// the page waits in its progress dialog.
+class IQExportThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+public:
+    IQExportThread(IQImageFile *file, IQConvertSettings *settings, const QImage &currentFrame,
+                   const ExportOptions &options);
+
+    void run() override;
+
+signals:
+    // A frame has been handled; counts from 1.
+    void saving(int index);
+    // Once at the end: the last output path and whether its write succeeded.
+    void saveFinished(IQImageFile *imageFile, QString file, bool successed);
+
+private:
+    QImage convert(const QImage &image) const;
+    bool saveStill(const QImage &image, const QString &path) const;
+    std::unique_ptr<QImageReader> openReader() const;
+    QString singlePath() const;
+
+    bool exportCurrentFrame(QString &path);
+    bool exportEveryFrame(QString &path);
+    bool exportAnimation(QString &path);
+    bool writeGifAnimation(QImageReader &reader, int count, const QImage &first, const QString &path);
+    bool writeWebpAnimation(QImageReader &reader, int count, const QImage &first, const QString &path);
+
+    IQImageFile *m_file;
+    IQConvertSettings *m_settings;
+    ExportOptions m_options;
+    QImage m_currentFrame;
+};

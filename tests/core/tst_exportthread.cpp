@@ -1,0 +1,408 @@
+#include "testsupport.h"
+
+#include "animations.h"
+#include "damagedtiff.h"
+#include "fixturebytes.h"
+#include "gifreadback.h"
+#include "imagecompare.h"
+#include "iqconvertsettings.h"
+#include "iqexportthread.h"
+#include "multipagetiff.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTransform>
+
+#include <memory>
+
+namespace {
+
+const QByteArray oldContent("an older file of that name");
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a worker reported, received through queued connections as the page
+// receives it.
+struct ExportReport {
+    QList<int> saving;
+    IQImageFile *file = nullptr;
+    QString path;
+    bool result = false;
+    int finishedCount = 0;
+};
+
+ExportReport runExport(IQImageFile *document, IQConvertSettings *settings, const QImage &frame,
+                       const ExportOptions &options)
+{
+    ExportReport report;
+    IQExportThread worker(document, settings, frame, options);
+    QObject receiver;
+    QObject::connect(&worker, &IQExportThread::saving, &receiver,
+                     [&report](int index) { report.saving.append(index); });
+    QObject::connect(&worker, &IQExportThread::saveFinished, &receiver,
+                     [&report](IQImageFile *file, const QString &path, bool result) {
+                         report.file = file;
+                         report.path = path;
+                         report.result = result;
+                         ++report.finishedCount;
+                     });
+    worker.start();
+    if (!worker.wait(60000))
+        qFatal("export worker hangs");
+    // Queued results arrive once the test's event loop runs.
+    if (!QTest::qWaitFor([&report] { return report.finishedCount > 0; }, 5000))
+        qWarning("saveFinished never arrived");
+    return report;
+}
+
+struct Frame {
+    QImage image;
+    int delay = 0;
+};
+
+QList<Frame> readFrames(const QString &path)
+{
+    QList<Frame> frames;
+    QImageReader reader(path);
+    for (int i = 0; i < 100 && reader.canRead(); ++i) {
+        const QImage image = reader.read();
+        if (image.isNull())
+            break;
+        frames.append({image, reader.nextImageDelay()});
+    }
+    return frames;
+}
+
+QRgb meanColor(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    qint64 r = 0, g = 0, b = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            r += qRed(line[x]);
+            g += qGreen(line[x]);
+            b += qBlue(line[x]);
+        }
+    }
+    const qint64 n = qMax<qint64>(1, qint64(argb.width()) * argb.height());
+    return qRgb(int(r / n), int(g / n), int(b / n));
+}
+
+// A negative tolerance marks a lossy format: it smears colour across sharp
+// edges, so its frames are checked by size and mean colour, which still tells
+// the frames apart.
+void compareFrame(const QImage &actual, const QImage &expected, int tolerance)
+{
+    if (tolerance >= 0) {
+        VELLUMIX_COMPARE_IMAGES(actual.convertToFormat(QImage::Format_ARGB32), expected, tolerance);
+        return;
+    }
+    QCOMPARE(actual.size(), expected.size());
+    const QRgb a = meanColor(actual);
+    const QRgb e = meanColor(expected);
+    const int worst = qMax(qAbs(qRed(a) - qRed(e)), qMax(qAbs(qGreen(a) - qGreen(e)), qAbs(qBlue(a) - qBlue(e))));
+    if (worst > -tolerance)
+        QFAIL(qPrintable(QString("mean colour %1 instead of %2").arg(a, 8, 16).arg(e, 8, 16)));
+}
+
+QImage rotatedRight(const QImage &image)
+{
+    return image.transformed(QTransform().rotate(90));
+}
+
+QList<int> oneTo(int count)
+{
+    QList<int> list;
+    for (int i = 1; i <= count; ++i)
+        list.append(i);
+    return list;
+}
+
+} // namespace
+
+class TestExportThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void currentFrame_data();
+    void currentFrame();
+    void everyFrame_data();
+    void everyFrame();
+    void animation_data();
+    void animation();
+    void unknownOption();
+
+private:
+    QString source(const QString &name) const { return m_sources.filePath(name); }
+    QList<QImage> framesOf(const QString &name) const;
+    QString out(const QString &name) const { return m_out->filePath(name); }
+    ExportOptions optionsFor(int exportOption, int format) const;
+
+    QTemporaryDir m_sources;
+    std::unique_ptr<QTemporaryDir> m_out;
+    QList<QImage> m_threeFrames;
+    QList<QImage> m_fivePages;
+};
+
+void TestExportThread::initTestCase()
+{
+    QVERIFY(m_sources.isValid());
+    // Odd sizes catch stride slips; above the GIF encoder's 16-pixel minimum.
+    const QSize size(41, 23);
+    m_threeFrames = fixtures::animationFrames(size, {Qt::red, Qt::green, Qt::blue});
+    m_fivePages = fixtures::animationFrames(size, {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta});
+    QVERIFY(fixtures::makeAnimatedGif(source("three.gif"), m_threeFrames, {100, 100, 100}));
+    QVERIFY(m_threeFrames.first().save(source("still.png")));
+    QVERIFY(fixtures::bytes::writeFile(source("garbage.png"), "no image in here"));
+    QVERIFY(fixtures::makeMultiPageTiff(source("middle-broken.tif"), m_fivePages));
+    QVERIFY(fixtures::damageTiffPage(source("middle-broken.tif"), 2));
+    QVERIFY(fixtures::makeMultiPageTiff(source("last-broken.tif"), m_fivePages));
+    QVERIFY(fixtures::damageTiffPage(source("last-broken.tif"), 4));
+
+    // The damage must hit exactly one page, or the cases below prove nothing.
+    for (int k = 0; k < 5; ++k) {
+        QImageReader reader(source("middle-broken.tif"));
+        QCOMPARE(reader.imageCount(), 5);
+        QVERIFY(reader.jumpToImage(k));
+        QCOMPARE(reader.read().isNull(), k == 2);
+    }
+}
+
+void TestExportThread::init()
+{
+    m_out = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_out->isValid());
+}
+
+QList<QImage> TestExportThread::framesOf(const QString &name) const
+{
+    if (name == "three.gif")
+        return m_threeFrames;
+    if (name == "still.png")
+        return {m_threeFrames.first()};
+    if (name.endsWith(".tif"))
+        return m_fivePages;
+    return {};
+}
+
+ExportOptions TestExportThread::optionsFor(int exportOption, int format) const
+{
+    ExportOptions options;
+    options.exportOption = exportOption;
+    options.format = format;
+    options.outputDir = m_out->path();
+    options.name = "name";
+    options.tiffCompression = 1;
+    return options;
+}
+
+void TestExportThread::currentFrame_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("applySettings");
+    QTest::addColumn<QByteArray>("readFormat");
+    QTest::addColumn<int>("tolerance");
+
+    QTest::newRow("png") << int(OutputPng) << false << QByteArray("png") << 0;
+    QTest::newRow("jpeg") << int(OutputJpeg) << false << QByteArray("jpeg") << -8;
+    QTest::newRow("bmp") << int(OutputBmp) << false << QByteArray("bmp") << 0;
+    QTest::newRow("tiff") << int(OutputTiff) << false << QByteArray("tiff") << 0;
+    QTest::newRow("gif") << int(OutputGif) << false << QByteArray("gif") << 24;
+    QTest::newRow("webp") << int(OutputWebp) << false << QByteArray("webp") << -8;
+    QTest::newRow("png, converted") << int(OutputPng) << true << QByteArray("png") << 8;
+}
+
+void TestExportThread::currentFrame()
+{
+    QFETCH(int, format);
+    QFETCH(bool, applySettings);
+    QFETCH(QByteArray, readFormat);
+    QFETCH(int, tolerance);
+
+    const QString expectedPath = out("name." + outputFormatExtension(format));
+    QVERIFY(fixtures::bytes::writeFile(expectedPath, oldContent)); // Save As replaces its target
+
+    IQImageFile document(source("three.gif"));
+    IQConvertSettings settings;
+    settings.rotateEnabled = true;
+    settings.rotateMode = RotateRight;
+    ExportOptions options = optionsFor(ExportCurrentFrame, format);
+    options.applySettings = applySettings;
+    // The frame given, not the document's first one.
+    const QImage shown = m_threeFrames.at(1);
+    const ExportReport report = runExport(&document, &settings, shown, options);
+
+    QCOMPARE(report.finishedCount, 1);
+    QCOMPARE(report.file, &document);
+    QCOMPARE(report.path, expectedPath);
+    QVERIFY(report.result);
+    QCOMPARE(report.saving, QList<int>{1});
+    QImageReader reader(expectedPath);
+    QCOMPARE(reader.format(), readFormat);
+    const QImage written = reader.read();
+    compareFrame(written, applySettings ? rotatedRight(shown) : shown, tolerance);
+}
+
+void TestExportThread::everyFrame_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<int>>("written"); // frame numbers with a file
+    QTest::addColumn<QList<int>>("saving");
+    QTest::addColumn<QString>("lastPath");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("tolerance");
+
+    QTest::newRow("3-frame GIF to JPEG")
+        << "three.gif" << int(OutputJpeg) << oneTo(3) << oneTo(3) << "name_3.jpg" << true << -8;
+    QTest::newRow("unreadable middle page: the others written")
+        << "middle-broken.tif" << int(OutputPng) << QList<int>{1, 2, 4, 5} << oneTo(5) << "name_5.png" << true << 0;
+    QTest::newRow("unreadable last page: false")
+        << "last-broken.tif" << int(OutputPng) << oneTo(4) << oneTo(5) << "name_5.png" << false << 0;
+    QTest::newRow("still image: one numbered file")
+        << "still.png" << int(OutputTiff) << oneTo(1) << oneTo(1) << "name_1.tif" << true << 0;
+    QTest::newRow("unreadable document: nothing")
+        << "garbage.png" << int(OutputPng) << QList<int>() << QList<int>() << QString() << false << 0;
+}
+
+void TestExportThread::everyFrame()
+{
+    QFETCH(QString, document);
+    QFETCH(int, format);
+    QFETCH(QList<int>, written);
+    QFETCH(QList<int>, saving);
+    QFETCH(QString, lastPath);
+    QFETCH(bool, result);
+    QFETCH(int, tolerance);
+
+    const QString extension = outputFormatExtension(format);
+    const QString firstPath = out("name_1." + extension);
+    QVERIFY(fixtures::bytes::writeFile(firstPath, oldContent));
+
+    IQImageFile doc(source(document));
+    IQConvertSettings settings;
+    const ExportReport report = runExport(&doc, &settings, QImage(), optionsFor(ExportEveryFrame, format));
+
+    QCOMPARE(report.finishedCount, 1);
+    QCOMPARE(report.saving, saving);
+    QCOMPARE(report.path, lastPath.isEmpty() ? QString() : out(lastPath));
+    QCOMPARE(report.result, result);
+    const QList<QImage> frames = framesOf(document);
+    for (int k = 1; k <= frames.size(); ++k) {
+        const QString path = out(QString("name_%1.%2").arg(k).arg(extension));
+        QCOMPARE(QFile::exists(path), written.contains(k) || k == 1);
+        if (written.contains(k))
+            compareFrame(QImage(path), frames.at(k - 1), tolerance);
+    }
+    if (!written.contains(1))
+        QCOMPARE(contentOf(firstPath), oldContent);
+}
+
+void TestExportThread::animation_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<bool>("applySettings");
+    QTest::addColumn<QList<int>>("frames"); // source frames expected in the output, from 1
+    QTest::addColumn<QList<int>>("saving");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("tolerance");
+
+    QTest::newRow("3-frame GIF to GIF")
+        << "three.gif" << int(OutputGif) << 100 << false << oneTo(3) << oneTo(3) << 100 << true << 16;
+    QTest::newRow("GIF frames of 0 ms last 10 ms")
+        << "three.gif" << int(OutputGif) << 0 << false << oneTo(3) << oneTo(3) << 10 << true << 16;
+    QTest::newRow("3-frame GIF to GIF, converted")
+        << "three.gif" << int(OutputGif) << 100 << true << oneTo(3) << oneTo(3) << 100 << true << 16;
+    QTest::newRow("3-frame GIF to WebP")
+        << "three.gif" << int(OutputWebp) << 70 << false << oneTo(3) << oneTo(3) << 70 << true << -8;
+    QTest::newRow("WebP keeps the frames before an unreadable one")
+        << "middle-broken.tif" << int(OutputWebp) << 100 << false << oneTo(2) << oneTo(2) << 100 << true << -8;
+    QTest::newRow("GIF with an unreadable frame: no file")
+        << "middle-broken.tif" << int(OutputGif) << 100 << false << QList<int>() << oneTo(2) << 0 << false << 16;
+    QTest::newRow("one-image document to GIF")
+        << "still.png" << int(OutputGif) << 100 << false << oneTo(1) << oneTo(1) << 0 << true << 16;
+    QTest::newRow("JPEG is no animation format")
+        << "three.gif" << int(OutputJpeg) << 100 << false << QList<int>() << QList<int>() << 0 << false << 16;
+    QTest::newRow("unreadable document")
+        << "garbage.png" << int(OutputGif) << 100 << false << QList<int>() << QList<int>() << 0 << false << 16;
+}
+
+void TestExportThread::animation()
+{
+    QFETCH(QString, document);
+    QFETCH(int, format);
+    QFETCH(int, duration);
+    QFETCH(bool, applySettings);
+    QFETCH(QList<int>, frames);
+    QFETCH(QList<int>, saving);
+    QFETCH(int, delay);
+    QFETCH(bool, result);
+    QFETCH(int, tolerance);
+
+    const QString expectedPath = out("name." + outputFormatExtension(format));
+    QVERIFY(fixtures::bytes::writeFile(expectedPath, oldContent));
+
+    IQImageFile doc(source(document));
+    IQConvertSettings settings;
+    settings.rotateEnabled = true;
+    settings.rotateMode = RotateRight;
+    ExportOptions options = optionsFor(ExportAnimation, format);
+    options.frameDurationMs = duration;
+    options.applySettings = applySettings;
+    const ExportReport report = runExport(&doc, &settings, QImage(), options);
+
+    QCOMPARE(report.finishedCount, 1);
+    QCOMPARE(report.path, expectedPath);
+    QCOMPARE(report.saving, saving);
+    QCOMPARE(report.result, result);
+    if (frames.isEmpty()) {
+        // Nothing written: an existing file of that name stays as it was.
+        QCOMPARE(contentOf(expectedPath), oldContent);
+        QCOMPARE(QDir(m_out->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"name." + outputFormatExtension(format)});
+        return;
+    }
+    const QList<Frame> written = readFrames(expectedPath);
+    QCOMPARE(written.size(), frames.size());
+    const QList<QImage> sourceFrames = framesOf(document);
+    for (int i = 0; i < written.size(); ++i) {
+        const QImage expected = sourceFrames.at(frames.at(i) - 1);
+        compareFrame(written.at(i).image, applySettings ? rotatedRight(expected) : expected, tolerance);
+    }
+    QList<int> delays;
+    for (const Frame &frame : written)
+        delays.append(frame.delay);
+    // Qt's reader shows GIF delays under 20 ms as 100 ms, so giflib is asked.
+    if (format == OutputGif) {
+        delays.clear();
+        for (int centiseconds : readGifBack(expectedPath).delays)
+            delays.append(centiseconds * 10);
+    }
+    QCOMPARE(delays, QList<int>(frames.size(), delay));
+}
+
+void TestExportThread::unknownOption()
+{
+    IQImageFile doc(source("three.gif"));
+    IQConvertSettings settings;
+    const ExportReport report = runExport(&doc, &settings, m_threeFrames.first(), optionsFor(3, OutputPng));
+    QCOMPARE(report.finishedCount, 1);
+    QVERIFY(!report.result);
+    QVERIFY(report.path.isEmpty());
+    QVERIFY(report.saving.isEmpty());
+    QVERIFY(QDir(m_out->path()).isEmpty());
+}
+
+VELLUMIX_TEST_MAIN(TestExportThread)
+#include "tst_exportthread.moc"

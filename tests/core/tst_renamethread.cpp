@@ -1,0 +1,287 @@
+#include "testsupport.h"
+
+#include "fixturebytes.h"
+
+#include "iqconvertsettings.h"
+#include "iqrenamethread.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Every file holds its own original name unless told otherwise, so a moved
+// or copied file can be recognised by its content.
+bool makeFile(const QString &folder, const QString &name, const QString &content = QString())
+{
+    return fixtures::bytes::writeFile(folder + QLatin1Char('/') + name, (content.isEmpty() ? name : content).toUtf8());
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the worker on its own thread and collects what it reports, in order,
+// through queued connections as the browser receives them.
+struct RenameRun {
+    QList<int> started;
+    QStringList renamed;
+    QList<RenameResult> results;
+    int finishedCount = 0;
+
+    void run(IQRenameThread &worker, int stopAfterIndex = -1)
+    {
+        QObject receiver;
+        QObject::connect(&worker, &IQRenameThread::renamesStarted, &receiver,
+                         [this](int count) { started.append(count); });
+        QObject::connect(&worker, &IQRenameThread::renaming, &receiver,
+                         [this](int, const QString &file) { renamed.append(file); });
+        QObject::connect(&worker, &IQRenameThread::renameFinished, &receiver,
+                         [this](const QList<RenameResult> &list) {
+                             results = list;
+                             ++finishedCount;
+                         });
+        if (stopAfterIndex >= 0) {
+            // Runs on the worker's thread, like a Cancel pressed while that file is handled.
+            QObject::connect(&worker, &IQRenameThread::renaming, &worker,
+                             [&worker, stopAfterIndex](int index, const QString &) {
+                                 if (index == stopAfterIndex)
+                                     worker.stop();
+                             }, Qt::DirectConnection);
+        }
+        worker.start();
+        QVERIFY(worker.wait(30000));
+        QTRY_COMPARE(finishedCount, 1);
+    }
+};
+
+} // namespace
+
+class TestRenameThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void renames_data();
+    void renames();
+    void caseOnlyRename();
+    void failingStepsAlone_data();
+    void failingStepsAlone();
+    void stopAfterSecondFile();
+    void emptyList();
+};
+
+void TestRenameThread::renames_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("taken"); // already in the target folder
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList shots{"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG"};
+    QTest::newRow("in place, new name")
+        << int(RenameInPlace) << shots << QStringList() << QString() << QString() << "Trip" << 1
+        << QStringList{"Trip_1.JPG", "Trip_2.JPG", "Trip_3.JPG"};
+    QTest::newRow("in place, prefix and suffix around the old name")
+        << int(RenameInPlace) << QStringList{"photo.png"} << QStringList() << "A" << "B" << QString() << 10
+        << QStringList{"AphotoB_10.png"};
+    QTest::newRow("in place, names taken get _n")
+        << int(RenameInPlace) << shots << QStringList{"Trip_2.JPG", "Trip_2_1.JPG"} << QString() << QString()
+        << "Trip" << 1 << QStringList{"Trip_1.JPG", "Trip_2_2.JPG", "Trip_3.JPG"};
+    QTest::newRow("in place, a file already named so moves on")
+        << int(RenameInPlace) << QStringList{"Trip_1.JPG"} << QStringList() << QString() << QString() << "Trip"
+        << 1 << QStringList{"Trip_1_1.JPG"};
+    QTest::newRow("in place, no dot in the name")
+        << int(RenameInPlace) << QStringList{"README"} << QStringList() << QString() << QString() << QString()
+        << 1 << QStringList{"README_1."};
+    QTest::newRow("copy into a folder")
+        << int(RenameCopyToFolder) << shots << QStringList() << QString() << QString() << "Trip" << 1
+        << QStringList{"Trip_1.JPG", "Trip_2.JPG", "Trip_3.JPG"};
+    QTest::newRow("copy, names taken get _n")
+        << int(RenameCopyToFolder) << shots << QStringList{"Trip_1.JPG"} << QString() << QString() << "Trip" << 1
+        << QStringList{"Trip_1_1.JPG", "Trip_2.JPG", "Trip_3.JPG"};
+}
+
+void TestRenameThread::renames()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    QFETCH(QString, newName);
+    QFETCH(int, start);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString sourceFolder = dir.filePath("src");
+    const QString outputFolder = mode == RenameInPlace ? sourceFolder : dir.filePath("out");
+    QVERIFY(QDir().mkpath(sourceFolder));
+    QVERIFY(QDir().mkpath(outputFolder));
+    QStringList paths;
+    for (const QString &name : files) {
+        QVERIFY(makeFile(sourceFolder, name));
+        paths.append(sourceFolder + QLatin1Char('/') + name);
+    }
+    for (const QString &name : taken)
+        QVERIFY(makeFile(outputFolder, name, "taken " + name));
+
+    IQConvertSettings settings;
+    settings.renameEnabled = false; // not consulted: the rename fields always apply
+    settings.renamePrefix = prefix;
+    settings.renameSuffix = suffix;
+    settings.renameNewName = newName;
+    settings.renameStartNumber = start;
+    IQRenameThread worker(paths, &settings, mode == RenameInPlace ? QString() : outputFolder, mode);
+    RenameRun run;
+    run.run(worker);
+
+    QCOMPARE(run.started, QList<int>{int(files.size())});
+    QCOMPARE(run.renamed, paths);
+    QCOMPARE(run.results.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const RenameResult &result = run.results.at(i);
+        QCOMPARE(result.source, paths.at(i));
+        QCOMPARE(result.target, outputFolder + QLatin1Char('/') + expected.at(i));
+        QCOMPARE(result.mode, mode);
+        QVERIFY(result.success);
+        QCOMPARE(contentOf(result.target), files.at(i).toUtf8());
+        QCOMPARE(QFile::exists(result.source), mode == RenameCopyToFolder);
+    }
+    for (const QString &name : taken)
+        QCOMPARE(contentOf(outputFolder + '/' + name), ("taken " + name).toUtf8());
+}
+
+void TestRenameThread::caseOnlyRename()
+{
+    // On a case-sensitive file system IMG_1.jpg and img_1.jpg are two names.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(makeFile(dir.path(), "IMG_1.jpg"));
+    IQConvertSettings settings;
+    settings.renameNewName = "img";
+    settings.renameStartNumber = 1;
+    IQRenameThread worker({dir.filePath("IMG_1.jpg")}, &settings, QString(), RenameInPlace);
+    RenameRun run;
+    run.run(worker);
+
+    QCOMPARE(run.results.size(), 1);
+    QCOMPARE(run.results.first().target, dir.filePath("img_1.jpg"));
+    QVERIFY(run.results.first().success);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"img_1.jpg"});
+    QCOMPARE(contentOf(dir.filePath("img_1.jpg")), QByteArray("IMG_1.jpg"));
+}
+
+void TestRenameThread::failingStepsAlone_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QList<bool>>("expected");
+
+    QTest::newRow("in place, second folder replaced by a regular file")
+        << int(RenameInPlace) << "folder is a file" << QList<bool>{true, false, true};
+    QTest::newRow("in place, second file gone")
+        << int(RenameInPlace) << "file gone" << QList<bool>{true, false, true};
+    QTest::newRow("copy, empty output folder")
+        << int(RenameCopyToFolder) << "no output folder" << QList<bool>{false, false, false};
+    QTest::newRow("copy, missing output folder")
+        << int(RenameCopyToFolder) << "missing output folder" << QList<bool>{false, false, false};
+    QTest::newRow("copy, output folder is a regular file")
+        << int(RenameCopyToFolder) << "output folder is a file" << QList<bool>{false, false, false};
+}
+
+void TestRenameThread::failingStepsAlone()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, breakage);
+    QFETCH(QList<bool>, expected);
+
+    // One file per folder, so a single folder can be broken.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    for (int i = 1; i <= 3; ++i) {
+        const QString folder = dir.filePath(QString("d%1").arg(i));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(makeFile(folder, QString("pic%1.png").arg(i)));
+        paths.append(folder + QString("/pic%1.png").arg(i));
+    }
+    QString outputFolder = dir.filePath("out");
+    QVERIFY(QDir().mkpath(outputFolder));
+    if (breakage == "folder is a file") {
+        QVERIFY(QDir(dir.filePath("d2")).removeRecursively());
+        QVERIFY(makeFile(dir.path(), "d2"));
+    } else if (breakage == "file gone") {
+        QVERIFY(QFile::remove(paths.at(1)));
+    } else if (breakage == "no output folder") {
+        outputFolder.clear();
+    } else if (breakage == "missing output folder") {
+        outputFolder = dir.filePath("nowhere");
+    } else if (breakage == "output folder is a file") {
+        QVERIFY(makeFile(dir.path(), "plain"));
+        outputFolder = dir.filePath("plain");
+    }
+
+    IQConvertSettings settings;
+    // A name nobody else uses: an empty output folder must not put it at the root.
+    settings.renameNewName = "vellumix-rename-probe";
+    IQRenameThread worker(paths, &settings, outputFolder, mode);
+    RenameRun run;
+    run.run(worker);
+
+    QCOMPARE(run.results.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const RenameResult &result = run.results.at(i);
+        QCOMPARE(result.success, expected.at(i));
+        if (result.success)
+            QCOMPARE(contentOf(result.target), QString("pic%1.png").arg(i + 1).toUtf8());
+    }
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(!QFile::exists(QString("/vellumix-rename-probe_%1.png").arg(i)));
+    if (breakage == "folder is a file")
+        QCOMPARE(contentOf(dir.filePath("d2")), QByteArray("d2"));
+}
+
+void TestRenameThread::stopAfterSecondFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+        QVERIFY(makeFile(dir.path(), QString("IMG_%1.JPG").arg(i)));
+        paths.append(dir.filePath(QString("IMG_%1.JPG").arg(i)));
+    }
+    IQConvertSettings settings;
+    settings.renameNewName = "Trip";
+    IQRenameThread worker(paths, &settings, QString(), RenameInPlace);
+    RenameRun run;
+    run.run(worker, 1);
+
+    QCOMPARE(run.started, QList<int>{5});
+    QCOMPARE(run.renamed, paths.mid(0, 2));
+    QCOMPARE(run.results.size(), 2);
+    QVERIFY(run.results.at(0).success && run.results.at(1).success);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{"IMG_3.JPG", "IMG_4.JPG", "IMG_5.JPG", "Trip_1.JPG", "Trip_2.JPG"}));
+}
+
+void TestRenameThread::emptyList()
+{
+    IQConvertSettings settings;
+    IQRenameThread worker({}, &settings, QString(), RenameInPlace);
+    RenameRun run;
+    run.run(worker);
+    QCOMPARE(run.started, QList<int>{0});
+    QVERIFY(run.renamed.isEmpty());
+    QVERIFY(run.results.isEmpty());
+}
+
+VELLUMIX_TEST_MAIN(TestRenameThread)
+#include "tst_renamethread.moc"
