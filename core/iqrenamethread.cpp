@@ -40,7 +40,10 @@ RenameResult IQRenameThread::renameOne(int index, const QString &file) const
     result.mode = m_mode;
 
     const QFileInfo source(file);
-    const QString name = m_settings->renameNewName.isEmpty() ? source.completeBaseName() : m_settings->renameNewName;
+    // A new name that cleans down to nothing (".." or only separators) falls
+    // back to the file's own name.
+    const QString newBase = cleanNamePart(m_settings->renameNewName);
+    const QString name = newBase.isEmpty() ? source.completeBaseName() : newBase;
     // The number counts list positions, so a failed file still uses up its
     // number. Wrapped rather than overflowing for a start number near the limit.
     const int number = int(qint64(index) + m_settings->renameStartNumber);

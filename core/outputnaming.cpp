@@ -42,8 +42,11 @@ QString cleanNamePart(const QString &part)
 QString batchRenameFileName(const QString &name, const QString &prefix, const QString &suffix,
                             const QString &extension, int number)
 {
-    return cleanNamePart(prefix) + cleanNamePart(name) + cleanNamePart(suffix) + QLatin1Char('_')
-        + QString::number(number) + QLatin1Char('.') + extension;
+    // A file without an extension keeps none: Windows drops a trailing dot by
+    // itself, here it would stay in the name.
+    const QString dotExtension = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
+    return cleanNamePart(prefix) + name + cleanNamePart(suffix) + QLatin1Char('_') + QString::number(number)
+        + dotExtension;
 }
 
 QString uniqueTargetPath(const QString &folder, const QString &fileName)
@@ -58,8 +61,8 @@ QString uniqueTargetPath(const QString &folder, const QString &fileName)
     QString path = folder + QLatin1Char('/') + name;
     const QFileInfo info(path);
     const QString base = info.completeBaseName();
-    const QString suffix = info.suffix();
+    const QString dotSuffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     for (int n = 1; QFile::exists(path); ++n)
-        path = folder + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
+        path = folder + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(n) + dotSuffix;
     return path;
 }

@@ -20,7 +20,9 @@ QString outputFormatExtension(int format);
 // characters the dialogs refuse are dropped here, and "." or ".." count as empty.
 QString cleanNamePart(const QString &part);
 
-// prefix + name + suffix + "_" + number + "." + extension.
+// prefix + name + suffix + "_" + number + "." + extension. The user's prefix
+// and suffix are cleaned here; name is either the user's new name, cleaned by
+// the caller, or the source's own base name, used as it stands.
 QString batchRenameFileName(const QString &name, const QString &prefix, const QString &suffix,
                             const QString &extension, int number);
 

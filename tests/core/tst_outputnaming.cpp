@@ -199,7 +199,8 @@ void TestOutputNaming::batchRenameFileName_data()
 
     QTest::newRow("plain, extension keeps its case") << "IMG" << "" << "" << "JPG" << 1 << "IMG_1.JPG";
     QTest::newRow("prefix and suffix") << "trip" << "x_" << "_y" << "png" << 12 << "x_trip_y_12.png";
-    QTest::newRow("no extension ends in a dot") << "README" << "" << "" << "" << 3 << "README_3.";
+    QTest::newRow("no extension, no dot") << "README" << "" << "" << "" << 3 << "README_3";
+    QTest::newRow("source name kept as it stands") << "a:b|c" << "x:" << "" << "png" << 1 << "xa:b|c_1.png";
     QTest::newRow("hostile prefix ../x") << "IMG" << "../x" << "" << "jpg" << 1 << "..xIMG_1.jpg";
     QTest::newRow("hostile suffix a/b") << "IMG" << "" << "a/b" << "jpg" << 1 << "IMGab_1.jpg";
     QTest::newRow("percent stays literal") << "%1" << "%2" << "%3" << "jpg" << 7 << "%2%1%3_7.jpg";
@@ -229,7 +230,8 @@ void TestOutputNaming::uniqueTargetPath_data()
     QTest::newRow("separators stay inside the folder") << QStringList() << "../x.jpg" << "..x.jpg";
     // A source's own name may hold characters the dialogs refuse (legal here).
     QTest::newRow("source's characters kept") << QStringList{"a:b_1.x|y"} << "a:b_1.x|y" << "a:b_1_1.x|y";
-    QTest::newRow(".. alone stays inside the folder") << QStringList() << ".." << "_1.";
+    QTest::newRow(".. alone stays inside the folder") << QStringList() << ".." << "_1";
+    QTest::newRow("taken, no extension") << QStringList{"README_1"} << "README_1" << "README_1_1";
 }
 
 void TestOutputNaming::uniqueTargetPath()

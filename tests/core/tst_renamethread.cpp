@@ -99,7 +99,10 @@ void TestRenameThread::renames_data()
         << 1 << QStringList{"Trip_1_1.JPG"};
     QTest::newRow("in place, no dot in the name")
         << int(RenameInPlace) << QStringList{"README"} << QStringList() << QString() << QString() << QString()
-        << 1 << QStringList{"README_1."};
+        << 1 << QStringList{"README_1"};
+    QTest::newRow("in place, new name .. falls back to the file's name")
+        << int(RenameInPlace) << QStringList{"a:b.png"} << QStringList() << QString() << QString() << ".."
+        << 1 << QStringList{"a:b_1.png"};
     QTest::newRow("copy into a folder")
         << int(RenameCopyToFolder) << shots << QStringList() << QString() << QString() << "Trip" << 1
         << QStringList{"Trip_1.JPG", "Trip_2.JPG", "Trip_3.JPG"};
