@@ -117,6 +117,7 @@ void TestMovieReaders::initTestCase()
     QVERIFY(fixtures::makeMultiPageTiff(path("pages.tif"), iconImages({20, 12, 30})));
     const QList<QImage> frames = fixtures::animationFrames(QSize(24, 16), {Qt::red, Qt::green, Qt::blue});
     QVERIFY(fixtures::makeAnimatedGif(path("anim.gif"), frames, {2000, 50, 0}));
+    QVERIFY(fixtures::makeAnimatedGif(path("twice.gif"), frames, {2000, 50, 0}, 2));
     QVERIFY(fixtures::makeAnimatedWebp(path("anim.webp"), frames, {2000, 50, 3000}));
     const QList<QImage> heicImages = {heicmaker::quadrantImage(QSize(64, 48)),
                                       heicmaker::quadrantImage(QSize(32, 40)),
@@ -303,6 +304,8 @@ void TestMovieReaders::stdMovie_data()
     QTest::newRow("gif") << "anim.gif" << QByteArray("gif") << QList<int>{2000, 50, 0};
     QTest::newRow("gif, no format given") << "anim.gif" << QByteArray() << QList<int>{2000, 50, 0};
     QTest::newRow("webp") << "anim.webp" << QByteArray("webp") << QList<int>{2000, 50, 3000};
+    // The file's own loop count is not the reader's: the viewer decides.
+    QTest::newRow("gif that loops twice") << "twice.gif" << QByteArray("gif") << QList<int>{2000, 50, 0};
 }
 
 void TestMovieReaders::stdMovie()
@@ -331,7 +334,7 @@ void TestMovieReaders::stdMovie()
         if (i + 1 < delays.size())
             QVERIFY(movie.jumpToNextFrame());
     }
-    // The files loop for ever: the movie starts over after the last frame.
+    // The movie starts over after the last frame (at least once).
     QVERIFY(movie.jumpToNextFrame());
     QCOMPARE(movie.currentFrameNumber(), 0);
     QCOMPARE(movie.currentImage().pixel(12, 15), expected.first());
