@@ -262,16 +262,19 @@ void TestMovieReaders::invalidReaders_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("loops");
+    QTest::addColumn<bool>("hasErrorText");
 
-    QTest::newRow("ico, missing file") << opener<QIcoMovie>() << "missing.ico" << 300 << -1;
-    QTest::newRow("ico, empty file") << opener<QIcoMovie>() << "empty.ico" << 300 << -1;
-    QTest::newRow("ico, png inside") << opener<QIcoMovie>() << "png-named.ico" << 300 << -1;
-    QTest::newRow("ico, text") << opener<QIcoMovie>() << "notes.txt" << 300 << -1;
-    QTest::newRow("icns, missing file") << opener<QIcnsMovie>(QByteArray("icns")) << "missing.icns" << 300 << 0;
-    QTest::newRow("heif, missing file") << opener<QHEICMovie>() << "missing.heic" << 100 << -1;
-    QTest::newRow("heif, text") << opener<QHEICMovie>() << "notes.txt" << 100 << -1;
+    // Only the HEIF reader keeps its image reader, and with it an error text.
+    QTest::newRow("ico, missing file") << opener<QIcoMovie>() << "missing.ico" << 300 << -1 << false;
+    QTest::newRow("ico, empty file") << opener<QIcoMovie>() << "empty.ico" << 300 << -1 << false;
+    QTest::newRow("ico, png inside") << opener<QIcoMovie>() << "png-named.ico" << 300 << -1 << false;
+    QTest::newRow("ico, text") << opener<QIcoMovie>() << "notes.txt" << 300 << -1 << false;
+    QTest::newRow("icns, missing file") << opener<QIcnsMovie>(QByteArray("icns")) << "missing.icns" << 300 << 0
+                                        << false;
+    QTest::newRow("heif, missing file") << opener<QHEICMovie>() << "missing.heic" << 100 << -1 << true;
+    QTest::newRow("heif, text") << opener<QHEICMovie>() << "notes.txt" << 100 << -1 << true;
     QTest::newRow("std, never opened") << Opener([](const QString &) { return std::make_unique<QStdMovie>(); })
-                                       << "" << 100 << 0;
+                                       << "" << 100 << 0 << false;
 }
 
 void TestMovieReaders::invalidReaders()
@@ -280,6 +283,7 @@ void TestMovieReaders::invalidReaders()
     QFETCH(QString, file);
     QFETCH(int, delay);
     QFETCH(int, loops);
+    QFETCH(bool, hasErrorText);
 
     const std::unique_ptr<QMovieProxy> movie = open(path(file));
     QVERIFY(!movie->isValid());
@@ -292,6 +296,7 @@ void TestMovieReaders::invalidReaders()
     QCOMPARE(movie->loopCount(), loops);
     QCOMPARE(movie->frameCount(), 0);
     QVERIFY(!movie->jumpToNextFrame());
+    QCOMPARE(!movie->lastErrorString().isEmpty(), hasErrorText);
 }
 
 void TestMovieReaders::stdMovie_data()
