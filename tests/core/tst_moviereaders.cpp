@@ -117,6 +117,7 @@ void TestMovieReaders::initTestCase()
     QVERIFY(fixtures::makeMultiPageTiff(path("pages.tif"), iconImages({20, 12, 30})));
     const QList<QImage> frames = fixtures::animationFrames(QSize(24, 16), {Qt::red, Qt::green, Qt::blue});
     QVERIFY(fixtures::makeAnimatedGif(path("anim.gif"), frames, {2000, 50, 0}));
+    QVERIFY(fixtures::makeAnimatedGif(path("twice.gif"), frames, {2000, 50, 0}, 2));
     QVERIFY(fixtures::makeAnimatedWebp(path("anim.webp"), frames, {2000, 50, 3000}));
     const QList<QImage> heicImages = {heicmaker::quadrantImage(QSize(64, 48)),
                                       heicmaker::quadrantImage(QSize(32, 40)),
@@ -261,16 +262,19 @@ void TestMovieReaders::invalidReaders_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("loops");
+    QTest::addColumn<bool>("hasErrorText");
 
-    QTest::newRow("ico, missing file") << opener<QIcoMovie>() << "missing.ico" << 300 << -1;
-    QTest::newRow("ico, empty file") << opener<QIcoMovie>() << "empty.ico" << 300 << -1;
-    QTest::newRow("ico, png inside") << opener<QIcoMovie>() << "png-named.ico" << 300 << -1;
-    QTest::newRow("ico, text") << opener<QIcoMovie>() << "notes.txt" << 300 << -1;
-    QTest::newRow("icns, missing file") << opener<QIcnsMovie>(QByteArray("icns")) << "missing.icns" << 300 << 0;
-    QTest::newRow("heif, missing file") << opener<QHEICMovie>() << "missing.heic" << 100 << -1;
-    QTest::newRow("heif, text") << opener<QHEICMovie>() << "notes.txt" << 100 << -1;
+    // Only the HEIF reader keeps its image reader, and with it an error text.
+    QTest::newRow("ico, missing file") << opener<QIcoMovie>() << "missing.ico" << 300 << -1 << false;
+    QTest::newRow("ico, empty file") << opener<QIcoMovie>() << "empty.ico" << 300 << -1 << false;
+    QTest::newRow("ico, png inside") << opener<QIcoMovie>() << "png-named.ico" << 300 << -1 << false;
+    QTest::newRow("ico, text") << opener<QIcoMovie>() << "notes.txt" << 300 << -1 << false;
+    QTest::newRow("icns, missing file") << opener<QIcnsMovie>(QByteArray("icns")) << "missing.icns" << 300 << 0
+                                        << false;
+    QTest::newRow("heif, missing file") << opener<QHEICMovie>() << "missing.heic" << 100 << -1 << true;
+    QTest::newRow("heif, text") << opener<QHEICMovie>() << "notes.txt" << 100 << -1 << true;
     QTest::newRow("std, never opened") << Opener([](const QString &) { return std::make_unique<QStdMovie>(); })
-                                       << "" << 100 << 0;
+                                       << "" << 100 << 0 << false;
 }
 
 void TestMovieReaders::invalidReaders()
@@ -279,6 +283,7 @@ void TestMovieReaders::invalidReaders()
     QFETCH(QString, file);
     QFETCH(int, delay);
     QFETCH(int, loops);
+    QFETCH(bool, hasErrorText);
 
     const std::unique_ptr<QMovieProxy> movie = open(path(file));
     QVERIFY(!movie->isValid());
@@ -291,6 +296,7 @@ void TestMovieReaders::invalidReaders()
     QCOMPARE(movie->loopCount(), loops);
     QCOMPARE(movie->frameCount(), 0);
     QVERIFY(!movie->jumpToNextFrame());
+    QCOMPARE(!movie->lastErrorString().isEmpty(), hasErrorText);
 }
 
 void TestMovieReaders::stdMovie_data()
@@ -303,6 +309,8 @@ void TestMovieReaders::stdMovie_data()
     QTest::newRow("gif") << "anim.gif" << QByteArray("gif") << QList<int>{2000, 50, 0};
     QTest::newRow("gif, no format given") << "anim.gif" << QByteArray() << QList<int>{2000, 50, 0};
     QTest::newRow("webp") << "anim.webp" << QByteArray("webp") << QList<int>{2000, 50, 3000};
+    // The file's own loop count is not the reader's: the viewer decides.
+    QTest::newRow("gif that loops twice") << "twice.gif" << QByteArray("gif") << QList<int>{2000, 50, 0};
 }
 
 void TestMovieReaders::stdMovie()
@@ -331,7 +339,7 @@ void TestMovieReaders::stdMovie()
         if (i + 1 < delays.size())
             QVERIFY(movie.jumpToNextFrame());
     }
-    // The files loop for ever: the movie starts over after the last frame.
+    // The movie starts over after the last frame (at least once).
     QVERIFY(movie.jumpToNextFrame());
     QCOMPARE(movie.currentFrameNumber(), 0);
     QCOMPARE(movie.currentImage().pixel(12, 15), expected.first());
