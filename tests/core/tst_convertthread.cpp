@@ -498,6 +498,24 @@ void TestConvertThread::outputOverSource()
         QCOMPARE(frame.size(), QSize(16, 16));
         QVERIFY(near(centre(frame), frameColours[k]));
     }
+
+    // A source that is a link in the output folder: the output before it
+    // replaces the link (the file it points to stays as it was), so the
+    // source is read as written. The first source is large so that its
+    // output comes well after a read-ahead of the link would.
+    const QString linked = dir.filePath(QStringLiteral("linked"));
+    const QString target = dir.filePath(QStringLiteral("elsewhere/photo.jpg"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(solid(QSize(64, 48), Qt::blue).save(target));
+    const QStringList linkList{writePng(QDir(linked).filePath(QStringLiteral("z.png")), Qt::red, QSize(2400, 1800)),
+                               QDir(linked).filePath(QStringLiteral("z.jpg"))};
+    QVERIFY(QFile::link(target, linkList[1]));
+    BatchOutputOptions linkOptions = outputOptions(linked, OutputJpeg);
+    linkOptions.overwrite = true;
+    runBatch(linkList, settings, linkOptions, threads);
+    QCOMPARE(entries(linked), QStringList({"z.jpg", "z.png", "z_1.jpg"}));
+    verifyColours(linked, {"z.jpg=red", "z_1.jpg=red"});
+    QVERIFY(near(centre(readFrame(target)), Qt::blue));
 }
 
 VELLUMIX_TEST_MAIN(TestConvertThread)
