@@ -186,27 +186,47 @@ private slots:
 void TestConvertThread::stopBetweenFiles_data()
 {
     QTest::addColumn<int>("threads");
-    for (int threads : threadCounts)
-        newRow(QStringLiteral("stop at the second of five"), threads);
+    QTest::addColumn<bool>("animated"); // three-frame GIF sources instead of stills
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("expected");
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("stop at the second of five"), threads)
+            << false << int(OutputJpeg) << QStringList{"f0.jpg"};
+        // Files after the stop may have been encoded ahead: none of it stays.
+        newRow(QStringLiteral("animations, a file per frame"), threads)
+            << true << int(OutputJpeg) << QStringList{"f0_1.jpg", "f0_2.jpg", "f0_3.jpg"};
+        newRow(QStringLiteral("animations to GIF"), threads) << true << int(OutputGif) << QStringList{"f0.gif"};
+        newRow(QStringLiteral("animations to WebP"), threads) << true << int(OutputWebp) << QStringList{"f0.webp"};
+    }
 }
 
 void TestConvertThread::stopBetweenFiles()
 {
     QFETCH(int, threads);
+    QFETCH(bool, animated);
+    QFETCH(int, format);
+    QFETCH(QStringList, expected);
     QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("src"))));
     QStringList files;
-    for (int i = 0; i < 5; ++i)
-        files << writePng(dir.filePath(QStringLiteral("src/f%1.png").arg(i)), Qt::red);
+    for (int i = 0; i < 5; ++i) {
+        if (animated) {
+            files << dir.filePath(QStringLiteral("src/f%1.gif").arg(i));
+            QVERIFY(writeAnimatedGif(files.last()));
+        } else {
+            files << writePng(dir.filePath(QStringLiteral("src/f%1.png").arg(i)), Qt::red);
+        }
+    }
     const QString out = outputFolder(dir);
     QVERIFY(!out.isEmpty());
     IQConvertSettings settings;
-    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+    BatchOutputOptions options = outputOptions(out, format);
 
     const BatchResult result = runBatch(files, settings, options, threads, 1);
     QCOMPARE(result.announced, QList<int>({0, 1}));
     QCOMPARE(result.finishedCount, 1);
     QCOMPARE(result.finished, files);
-    QCOMPARE(entries(out), QStringList{QStringLiteral("f0.jpg")});
+    QCOMPARE(entries(out), expected);
 }
 
 void TestConvertThread::numbering_data()
