@@ -74,7 +74,8 @@ QString frameOutputPathAvoiding(const QString &base, const QString &extension, b
 // Sources that an earlier file's output may replace (or, missing, create):
 // they lie in the output folder with the output's extension. Such a file is
 // read only once every file before it is written, as it would be if the
-// files were done one after another.
+// files were done one after another. A link counts both as the entry an
+// output replaces and as the file it points to.
 std::vector<bool> sourcesToReadInTurn(const QStringList &files, const BatchOutputOptions &options,
                                       const QString &extension)
 {
@@ -82,13 +83,16 @@ std::vector<bool> sourcesToReadInTurn(const QStringList &files, const BatchOutpu
     const QString outputDir = QFileInfo(options.outputDir).canonicalFilePath();
     if (outputDir.isEmpty())
         return inTurn;
+    const auto inOutputFolder = [&](const QFileInfo &file) {
+        return QFileInfo(file.absolutePath()).canonicalFilePath() == outputDir
+            && file.suffix().compare(extension, Qt::CaseInsensitive) == 0;
+    };
     for (int i = 0; i < files.size(); ++i) {
         const QFileInfo source(files[i]);
         const bool exists = source.exists();
-        const QFileInfo real = exists ? QFileInfo(source.canonicalFilePath()) : source;
-        const QString folder = exists ? real.absolutePath() : QFileInfo(source.absolutePath()).canonicalFilePath();
-        inTurn[size_t(i)] = folder == outputDir && real.suffix().compare(extension, Qt::CaseInsensitive) == 0
-            && (options.overwrite || !exists);
+        const bool replaceable
+            = inOutputFolder(source) || (exists && inOutputFolder(QFileInfo(source.canonicalFilePath())));
+        inTurn[size_t(i)] = replaceable && (options.overwrite || !exists);
     }
     return inTurn;
 }

@@ -186,27 +186,47 @@ private slots:
 void TestConvertThread::stopBetweenFiles_data()
 {
     QTest::addColumn<int>("threads");
-    for (int threads : threadCounts)
-        newRow(QStringLiteral("stop at the second of five"), threads);
+    QTest::addColumn<bool>("animated"); // three-frame GIF sources instead of stills
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("expected");
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("stop at the second of five"), threads)
+            << false << int(OutputJpeg) << QStringList{"f0.jpg"};
+        // Files after the stop may have been encoded ahead: none of it stays.
+        newRow(QStringLiteral("animations, a file per frame"), threads)
+            << true << int(OutputJpeg) << QStringList{"f0_1.jpg", "f0_2.jpg", "f0_3.jpg"};
+        newRow(QStringLiteral("animations to GIF"), threads) << true << int(OutputGif) << QStringList{"f0.gif"};
+        newRow(QStringLiteral("animations to WebP"), threads) << true << int(OutputWebp) << QStringList{"f0.webp"};
+    }
 }
 
 void TestConvertThread::stopBetweenFiles()
 {
     QFETCH(int, threads);
+    QFETCH(bool, animated);
+    QFETCH(int, format);
+    QFETCH(QStringList, expected);
     QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("src"))));
     QStringList files;
-    for (int i = 0; i < 5; ++i)
-        files << writePng(dir.filePath(QStringLiteral("src/f%1.png").arg(i)), Qt::red);
+    for (int i = 0; i < 5; ++i) {
+        if (animated) {
+            files << dir.filePath(QStringLiteral("src/f%1.gif").arg(i));
+            QVERIFY(writeAnimatedGif(files.last()));
+        } else {
+            files << writePng(dir.filePath(QStringLiteral("src/f%1.png").arg(i)), Qt::red);
+        }
+    }
     const QString out = outputFolder(dir);
     QVERIFY(!out.isEmpty());
     IQConvertSettings settings;
-    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+    BatchOutputOptions options = outputOptions(out, format);
 
     const BatchResult result = runBatch(files, settings, options, threads, 1);
     QCOMPARE(result.announced, QList<int>({0, 1}));
     QCOMPARE(result.finishedCount, 1);
     QCOMPARE(result.finished, files);
-    QCOMPARE(entries(out), QStringList{QStringLiteral("f0.jpg")});
+    QCOMPARE(entries(out), expected);
 }
 
 void TestConvertThread::numbering_data()
@@ -498,6 +518,24 @@ void TestConvertThread::outputOverSource()
         QCOMPARE(frame.size(), QSize(16, 16));
         QVERIFY(near(centre(frame), frameColours[k]));
     }
+
+    // A source that is a link in the output folder: the output before it
+    // replaces the link (the file it points to stays as it was), so the
+    // source is read as written. The first source is large so that its
+    // output comes well after a read-ahead of the link would.
+    const QString linked = dir.filePath(QStringLiteral("linked"));
+    const QString target = dir.filePath(QStringLiteral("elsewhere/photo.jpg"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(solid(QSize(64, 48), Qt::blue).save(target));
+    const QStringList linkList{writePng(QDir(linked).filePath(QStringLiteral("z.png")), Qt::red, QSize(2400, 1800)),
+                               QDir(linked).filePath(QStringLiteral("z.jpg"))};
+    QVERIFY(QFile::link(target, linkList[1]));
+    BatchOutputOptions linkOptions = outputOptions(linked, OutputJpeg);
+    linkOptions.overwrite = true;
+    runBatch(linkList, settings, linkOptions, threads);
+    QCOMPARE(entries(linked), QStringList({"z.jpg", "z.png", "z_1.jpg"}));
+    verifyColours(linked, {"z.jpg=red", "z_1.jpg=red"});
+    QVERIFY(near(centre(readFrame(target)), Qt::blue));
 }
 
 VELLUMIX_TEST_MAIN(TestConvertThread)
