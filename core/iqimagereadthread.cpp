@@ -47,8 +47,13 @@ void IQImageReadThread::run()
     const QString mime = file->mimeType().name();
     if (mime == QLatin1String("image/x-icns") && readIconFile(false))
         return;
-    if (mime == QLatin1String("image/vnd.microsoft.icon") && readIconFile(true))
+    if (mime == QLatin1String("image/vnd.microsoft.icon")) {
+        // An icon file the icon reader does not take is a still image, even
+        // when an earlier read left the document marked as multi-frame.
+        if (!readIconFile(true))
+            readStill();
         return;
+    }
 
     const bool heif = isHeifFile(file->filePath());
     if (!isMultiFrame(heif)) {

@@ -133,6 +133,8 @@ private slots:
 
     void documentKinds_data();
     void documentKinds();
+    void iconFileReadAgain_data();
+    void iconFileReadAgain();
     void displayImageWidth_data();
     void displayImageWidth();
     void orientationApplied();
@@ -236,6 +238,43 @@ void TestImageReadThread::documentKinds()
     // from here only works for objects this thread owns.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("moveToThread")));
     movie->moveToThread(QThread::currentThread());
+}
+
+void TestImageReadThread::iconFileReadAgain_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("animation");
+    QTest::addColumn<bool>("readable");
+
+    QTest::newRow("ico with five images")
+        << writeFile("again5.ico", fixtures::icoFileBytes(iconImages(5))) << true << true;
+    QTest::newRow("ico now with one image")
+        << writeFile("again1.ico", fixtures::icoFileBytes(iconImages(1))) << false << true;
+    QTest::newRow("ico the icon reader now refuses")
+        << writeFile("again-refused.ico", refusedIcoFile()) << false << false;
+}
+
+// A document an earlier read found to hold several images (the file may have
+// changed since): an ICO file is still shown by the icon reader or as a still
+// image, never handed to the animation reader.
+void TestImageReadThread::iconFileReadAgain()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, animation);
+    QFETCH(bool, readable);
+    QVERIFY(!path.isEmpty());
+
+    IQImageFile file(path);
+    file.setKind(DocumentAnimated);
+    auto result = readDocument(&file, nullptr, false);
+    QVERIFY(result);
+    QCOMPARE(result->stillCount + result->animationCount, 1);
+    if (animation) {
+        QVERIFY(dynamic_cast<QIcoMovie *>(result->movie.get()));
+        return;
+    }
+    QCOMPARE(result->stillCount, 1);
+    QCOMPARE(result->image.isNull(), !readable);
 }
 
 void TestImageReadThread::displayImageWidth_data()
