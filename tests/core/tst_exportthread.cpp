@@ -260,18 +260,22 @@ void TestExportThread::everyFrame_data()
     QTest::addColumn<QList<int>>("saving");
     QTest::addColumn<QString>("lastPath");
     QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("applySettings");
     QTest::addColumn<int>("tolerance");
 
     QTest::newRow("3-frame GIF to JPEG")
-        << "three.gif" << int(OutputJpeg) << oneTo(3) << oneTo(3) << "name_3.jpg" << true << -8;
+        << "three.gif" << int(OutputJpeg) << oneTo(3) << oneTo(3) << "name_3.jpg" << true << false << -8;
+    QTest::newRow("3-frame GIF to PNG, converted")
+        << "three.gif" << int(OutputPng) << oneTo(3) << oneTo(3) << "name_3.png" << true << true << 8;
     QTest::newRow("unreadable middle page: the others written")
-        << "middle-broken.tif" << int(OutputPng) << QList<int>{1, 2, 4, 5} << oneTo(5) << "name_5.png" << true << 0;
+        << "middle-broken.tif" << int(OutputPng) << QList<int>{1, 2, 4, 5} << oneTo(5) << "name_5.png" << true
+        << false << 0;
     QTest::newRow("unreadable last page: false")
-        << "last-broken.tif" << int(OutputPng) << oneTo(4) << oneTo(5) << "name_5.png" << false << 0;
+        << "last-broken.tif" << int(OutputPng) << oneTo(4) << oneTo(5) << "name_5.png" << false << false << 0;
     QTest::newRow("still image: one numbered file")
-        << "still.png" << int(OutputTiff) << oneTo(1) << oneTo(1) << "name_1.tif" << true << 0;
+        << "still.png" << int(OutputTiff) << oneTo(1) << oneTo(1) << "name_1.tif" << true << false << 0;
     QTest::newRow("unreadable document: nothing")
-        << "garbage.png" << int(OutputPng) << QList<int>() << QList<int>() << QString() << false << 0;
+        << "garbage.png" << int(OutputPng) << QList<int>() << QList<int>() << QString() << false << false << 0;
 }
 
 void TestExportThread::everyFrame()
@@ -282,6 +286,7 @@ void TestExportThread::everyFrame()
     QFETCH(QList<int>, saving);
     QFETCH(QString, lastPath);
     QFETCH(bool, result);
+    QFETCH(bool, applySettings);
     QFETCH(int, tolerance);
 
     const QString extension = outputFormatExtension(format);
@@ -290,7 +295,11 @@ void TestExportThread::everyFrame()
 
     IQImageFile doc(source(document));
     IQConvertSettings settings;
-    const ExportReport report = runExport(&doc, &settings, QImage(), optionsFor(ExportEveryFrame, format));
+    settings.rotateEnabled = true;
+    settings.rotateMode = RotateRight;
+    ExportOptions options = optionsFor(ExportEveryFrame, format);
+    options.applySettings = applySettings;
+    const ExportReport report = runExport(&doc, &settings, QImage(), options);
 
     QCOMPARE(report.finishedCount, 1);
     QCOMPARE(report.saving, saving);
@@ -300,8 +309,10 @@ void TestExportThread::everyFrame()
     for (int k = 1; k <= frames.size(); ++k) {
         const QString path = out(QString("name_%1.%2").arg(k).arg(extension));
         QCOMPARE(QFile::exists(path), written.contains(k) || k == 1);
-        if (written.contains(k))
-            compareFrame(QImage(path), frames.at(k - 1), tolerance);
+        if (written.contains(k)) {
+            const QImage expected = frames.at(k - 1);
+            compareFrame(QImage(path), applySettings ? rotatedRight(expected) : expected, tolerance);
+        }
     }
     if (!written.contains(1))
         QCOMPARE(contentOf(firstPath), oldContent);
@@ -327,6 +338,8 @@ void TestExportThread::animation_data()
         << "three.gif" << int(OutputGif) << 100 << true << oneTo(3) << oneTo(3) << 100 << true << 16;
     QTest::newRow("3-frame GIF to WebP")
         << "three.gif" << int(OutputWebp) << 70 << false << oneTo(3) << oneTo(3) << 70 << true << -8;
+    QTest::newRow("3-frame GIF to WebP, converted")
+        << "three.gif" << int(OutputWebp) << 70 << true << oneTo(3) << oneTo(3) << 70 << true << -8;
     QTest::newRow("WebP keeps the frames before an unreadable one")
         << "middle-broken.tif" << int(OutputWebp) << 100 << false << oneTo(2) << oneTo(2) << 100 << true << -8;
     QTest::newRow("GIF with an unreadable frame: no file")
