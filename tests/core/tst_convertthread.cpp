@@ -8,6 +8,7 @@
 #include "iqgifskisavinghelper.h"
 #include "exifjpeg.h"
 #include "multipagetiff.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -43,11 +44,6 @@ QString writePng(const QString &path, QColor colour, QSize size = QSize(40, 30))
 
 // Every entry of the folder, hidden ones included, so a leftover temporary
 // file shows up too.
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 QImage readFrame(const QString &path, int frame = 0)
 {
     QImageReader reader(path);
@@ -226,7 +222,7 @@ void TestConvertThread::stopBetweenFiles()
     QCOMPARE(result.announced, QList<int>({0, 1}));
     QCOMPARE(result.finishedCount, 1);
     QCOMPARE(result.finished, files);
-    QCOMPARE(entries(out), expected);
+    QCOMPARE(testsupport::folderEntries(out), expected);
 }
 
 void TestConvertThread::numbering_data()
@@ -282,7 +278,7 @@ void TestConvertThread::numbering()
         all << i;
     QCOMPARE(result.announced, all);
 
-    QCOMPARE(entries(out), namesOf(expected));
+    QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
     verifyColours(out, expected);
 }
 
@@ -312,10 +308,10 @@ void TestConvertThread::stillToGif()
 
     runBatch(files, settings, options, threads);
     if (!written) {
-        QCOMPARE(entries(out), QStringList());
+        QCOMPARE(testsupport::folderEntries(out), QStringList());
         return;
     }
-    QCOMPARE(entries(out), QStringList{QStringLiteral("still.gif")});
+    QCOMPARE(testsupport::folderEntries(out), QStringList{QStringLiteral("still.gif")});
     QImageReader reader(QDir(out).filePath(QStringLiteral("still.gif")));
     QCOMPARE(reader.imageCount(), 1);
     const QImage image = reader.read();
@@ -342,7 +338,7 @@ void TestConvertThread::tiffPages()
     BatchOutputOptions options = outputOptions(out, OutputTiff);
 
     runBatch({source}, settings, options, threads);
-    QCOMPARE(entries(out), QStringList({"scan_1.tif", "scan_2.tif"}));
+    QCOMPARE(testsupport::folderEntries(out), QStringList({"scan_1.tif", "scan_2.tif"}));
     QImageReader first(QDir(out).filePath(QStringLiteral("scan_1.tif")));
     QCOMPARE(first.imageCount(), 1);
     const QImage page1 = first.read();
@@ -383,7 +379,7 @@ void TestConvertThread::animatedGif()
     BatchOutputOptions options = outputOptions(out, format);
 
     runBatch({source}, settings, options, threads);
-    QCOMPARE(entries(out), names);
+    QCOMPARE(testsupport::folderEntries(out), names);
     for (int k = 0; k < frameColours.size(); ++k) {
         const QString path = QDir(out).filePath(names.size() == 1 ? names[0] : names[k]);
         const QImage frame = readFrame(path, names.size() == 1 ? k : 0);
@@ -430,7 +426,7 @@ void TestConvertThread::sameBaseName()
     options.overwrite = overwrite;
 
     runBatch(files, settings, options, threads);
-    QCOMPARE(entries(out), namesOf(expected));
+    QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
     verifyColours(out, expected);
 }
 
@@ -499,7 +495,7 @@ void TestConvertThread::outputOverSource()
     options.overwrite = true;
 
     runBatch(list, settings, options, threads);
-    QCOMPARE(entries(folder), QStringList({"x.jpg", "x.png", "x_1.jpg", "y.jpg", "y.png"}));
+    QCOMPARE(testsupport::folderEntries(folder), QStringList({"x.jpg", "x.png", "x_1.jpg", "y.jpg", "y.png"}));
     verifyColours(folder, {"x.jpg=red", "x_1.jpg=red", "y.jpg=yellow"});
     QCOMPARE(readFrame(QDir(folder).filePath(QStringLiteral("y.jpg"))).width(), 32);
     QCOMPARE(readFrame(QDir(folder).filePath(QStringLiteral("x_1.jpg"))).width(), 32);
@@ -533,7 +529,7 @@ void TestConvertThread::outputOverSource()
     BatchOutputOptions linkOptions = outputOptions(linked, OutputJpeg);
     linkOptions.overwrite = true;
     runBatch(linkList, settings, linkOptions, threads);
-    QCOMPARE(entries(linked), QStringList({"z.jpg", "z.png", "z_1.jpg"}));
+    QCOMPARE(testsupport::folderEntries(linked), QStringList({"z.jpg", "z.png", "z_1.jpg"}));
     verifyColours(linked, {"z.jpg=red", "z_1.jpg=red"});
     QVERIFY(near(centre(readFrame(target)), Qt::blue));
 }

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include "animations.h"
@@ -20,12 +21,6 @@
 namespace {
 
 const QByteArray oldContent("an older file of that name");
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What a worker reported, received through queued connections as the page
 // receives it.
@@ -315,7 +310,7 @@ void TestExportThread::everyFrame()
         }
     }
     if (!written.contains(1))
-        QCOMPARE(contentOf(firstPath), oldContent);
+        QCOMPARE(testsupport::fileBytes(firstPath), oldContent);
 }
 
 void TestExportThread::animation_data()
@@ -382,7 +377,7 @@ void TestExportThread::animation()
     QCOMPARE(report.result, result);
     if (frames.isEmpty()) {
         // Nothing written: an existing file of that name stays as it was.
-        QCOMPARE(contentOf(expectedPath), oldContent);
+        QCOMPARE(testsupport::fileBytes(expectedPath), oldContent);
         QCOMPARE(QDir(m_out->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"name." + outputFormatExtension(format)});
         return;
     }

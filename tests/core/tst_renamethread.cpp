@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include "fixturebytes.h"
@@ -16,12 +17,6 @@ namespace {
 bool makeFile(const QString &folder, const QString &name, const QString &content = QString())
 {
     return fixtures::bytes::writeFile(folder + QLatin1Char('/') + name, (content.isEmpty() ? name : content).toUtf8());
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs the worker on its own thread and collects what it reports, in order,
@@ -155,11 +150,11 @@ void TestRenameThread::renames()
         QCOMPARE(result.target, outputFolder + QLatin1Char('/') + expected.at(i));
         QCOMPARE(result.mode, mode);
         QVERIFY(result.success);
-        QCOMPARE(contentOf(result.target), files.at(i).toUtf8());
+        QCOMPARE(testsupport::fileBytes(result.target), files.at(i).toUtf8());
         QCOMPARE(QFile::exists(result.source), mode == RenameCopyToFolder);
     }
     for (const QString &name : taken)
-        QCOMPARE(contentOf(outputFolder + '/' + name), ("taken " + name).toUtf8());
+        QCOMPARE(testsupport::fileBytes(outputFolder + '/' + name), ("taken " + name).toUtf8());
 }
 
 void TestRenameThread::caseOnlyRename()
@@ -179,7 +174,7 @@ void TestRenameThread::caseOnlyRename()
     QCOMPARE(run.results.first().target, dir.filePath("img_1.jpg"));
     QVERIFY(run.results.first().success);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"img_1.jpg"});
-    QCOMPARE(contentOf(dir.filePath("img_1.jpg")), QByteArray("IMG_1.jpg"));
+    QCOMPARE(testsupport::fileBytes(dir.filePath("img_1.jpg")), QByteArray("IMG_1.jpg"));
 }
 
 void TestRenameThread::failingStepsAlone_data()
@@ -244,12 +239,12 @@ void TestRenameThread::failingStepsAlone()
         const RenameResult &result = run.results.at(i);
         QCOMPARE(result.success, expected.at(i));
         if (result.success)
-            QCOMPARE(contentOf(result.target), QString("pic%1.png").arg(i + 1).toUtf8());
+            QCOMPARE(testsupport::fileBytes(result.target), QString("pic%1.png").arg(i + 1).toUtf8());
     }
     for (int i = 1; i <= 3; ++i)
         QVERIFY(!QFile::exists(QString("/vellumix-rename-probe_%1.png").arg(i)));
     if (breakage == "folder is a file")
-        QCOMPARE(contentOf(dir.filePath("d2")), QByteArray("d2"));
+        QCOMPARE(testsupport::fileBytes(dir.filePath("d2")), QByteArray("d2"));
 }
 
 void TestRenameThread::stopAfterSecondFile()

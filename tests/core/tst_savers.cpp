@@ -6,6 +6,7 @@
 #include "iqimagesavinghelper.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -23,12 +24,6 @@ QImage solid(QSize size, QColor colour, QImage::Format format = QImage::Format_R
     QImage image(size, format);
     image.fill(colour);
     return image;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -105,21 +100,6 @@ QList<WebpFrame> webpFrames(const QByteArray &bytes)
     }
     WebPDemuxDelete(demux);
     return frames;
-}
-
-QList<QImage> readFrames(const QString &path)
-{
-    QList<QImage> frames;
-    QImageReader reader(path);
-    QImage frame;
-    while (reader.read(&frame))
-        frames << frame;
-    return frames;
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -208,7 +188,7 @@ void TestSavers::jpegQuality()
     if (quality > 0)
         saver.quality = quality;
     QVERIFY(saver.save(solid(QSize(64, 48), QColor(90, 140, 200)), path));
-    QCOMPARE(firstQuantStep(fileBytes(path)), expectedQuantStep(quality > 0 ? quality : 90));
+    QCOMPARE(firstQuantStep(testsupport::fileBytes(path)), expectedQuantStep(quality > 0 ? quality : 90));
 }
 
 void TestSavers::pngIsCompressed()
@@ -272,7 +252,7 @@ void TestSavers::tiffCompression()
     const QString path = dir.filePath("t.tif");
     const QImage image = solid(QSize(33, 17), QColor(1, 2, 3));
     QVERIFY(saveTiffImage(image, path, lzw));
-    QCOMPARE(tiffCompressionTag(fileBytes(path)), tag);
+    QCOMPARE(tiffCompressionTag(testsupport::fileBytes(path)), tag);
     VELLUMIX_COMPARE_IMAGES(QImage(path), image, 0);
 }
 
@@ -301,9 +281,9 @@ void TestSavers::stillWriteFailures()
     QVERIFY(!saver.save(image, dir.filePath(relative)));
     if (tiffFails)
         QVERIFY(!saveTiffImage(image, dir.filePath(relative), true));
-    QCOMPARE(entries(dir.path()), QStringList({"old.png", "old.png.nosuchformat"}));
-    QCOMPARE(fileBytes(dir.filePath("old.png")), QByteArray("old"));
-    QCOMPARE(fileBytes(dir.filePath("old.png.nosuchformat")), QByteArray("old"));
+    QCOMPARE(testsupport::folderEntries(dir.path()), QStringList({"old.png", "old.png.nosuchformat"}));
+    QCOMPARE(testsupport::fileBytes(dir.filePath("old.png")), QByteArray("old"));
+    QCOMPARE(testsupport::fileBytes(dir.filePath("old.png.nosuchformat")), QByteArray("old"));
 }
 
 void TestSavers::gifTooSmall_data()
@@ -319,7 +299,7 @@ void TestSavers::gifTooSmall()
     QFETCH(QImage, image);
     QTemporaryDir dir;
     QVERIFY(!saveGifImage(image, dir.filePath("small.gif"), 100));
-    QVERIFY(entries(dir.path()).isEmpty());
+    QVERIFY(testsupport::folderEntries(dir.path()).isEmpty());
     QVERIFY(saveGifImage(solid(QSize(16, 16), Qt::red), dir.filePath("ok.gif"), 100));
 }
 
@@ -365,7 +345,7 @@ void TestSavers::gifBadOutput()
     // The failed open leaves nothing that takes frames.
     QVERIFY(!saver.addFrame(solid(QSize(20, 20), Qt::red), 0));
     QVERIFY(!saver.finish());
-    QCOMPARE(entries(dir.path()), QStringList("file"));
+    QCOMPARE(testsupport::folderEntries(dir.path()), QStringList("file"));
 }
 
 void TestSavers::gifAbandonedLeavesTarget()
@@ -381,8 +361,8 @@ void TestSavers::gifAbandonedLeavesTarget()
         QVERIFY(saver.addFrame(solid(QSize(20, 20), Qt::blue), 100));
         // Goes out of scope unfinished: the animation failed half-way.
     }
-    QCOMPARE(fileBytes(path), QByteArray("old animation"));
-    QCOMPARE(entries(dir.path()), QStringList("anim.gif"));
+    QCOMPARE(testsupport::fileBytes(path), QByteArray("old animation"));
+    QCOMPARE(testsupport::folderEntries(dir.path()), QStringList("anim.gif"));
 }
 
 void TestSavers::animationFitsOtherSizes_data()
@@ -416,7 +396,7 @@ void TestSavers::animationFitsOtherSizes()
     }
     QCOMPARE(second, secondBefore);
 
-    const QList<QImage> frames = readFrames(path);
+    const QList<QImage> frames = testsupport::readAllFrames(path);
     QCOMPARE(frames.size(), 2);
     // Scaled to 200 x 100 and centred: black bands of 50 rows.
     QImage expected = solid(QSize(200, 200), Qt::black);
@@ -464,7 +444,7 @@ void TestSavers::webpFrameTimes()
     }
     QVERIFY(saver.finish());
 
-    const QList<WebpFrame> frames = webpFrames(fileBytes(path));
+    const QList<WebpFrame> frames = webpFrames(testsupport::fileBytes(path));
     QCOMPARE(frames.size(), 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(frames[i].start, i * 100);
@@ -484,14 +464,14 @@ void TestSavers::webpFailures()
     QVERIFY(!tooLarge.open(20000, 20, path));
     QVERIFY(!tooLarge.addFrame(solid(QSize(20, 20), Qt::red), 100, 0, 90));
     QVERIFY(!tooLarge.finish());
-    QCOMPARE(fileBytes(path), QByteArray("old"));
+    QCOMPARE(testsupport::fileBytes(path), QByteArray("old"));
 
     // Writing fails at finish: no file, and finish says so.
     IQWebpSavingHelper nowhere;
     QVERIFY(nowhere.open(20, 20, dir.filePath("missing/x.webp")));
     QVERIFY(nowhere.addFrame(solid(QSize(20, 20), Qt::red), 100, 0, 90));
     QVERIFY(!nowhere.finish());
-    QCOMPARE(entries(dir.path()), QStringList("old.webp"));
+    QCOMPARE(testsupport::folderEntries(dir.path()), QStringList("old.webp"));
 }
 
 VELLUMIX_TEST_MAIN(TestSavers)

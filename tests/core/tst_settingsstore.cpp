@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include "iqsettings.h"
@@ -51,14 +52,6 @@ const FolderKey kFolderKeys[] = {
     {"batch", &IQSettings::setLastBatchDir, &IQSettings::lastBatchDir, "batch", "lastBatchDir"},
     {"batch rename", &IQSettings::setLastBatchRenameDir, &IQSettings::lastBatchRenameDir, "batch", "lastBatchRenameDir"},
 };
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -169,7 +162,7 @@ void TestSettingsStore::numberWrittenAtOnce()
     (store.*key.setter)(value);
 
     // On disk while the store is still alive: nothing waits for the exit.
-    QCOMPARE(iniEntry(readFile(storePath()), key.section, key.entry), QByteArray::number(value));
+    QCOMPARE(iniEntry(testsupport::fileBytes(storePath()), key.section, key.entry), QByteArray::number(value));
     QCOMPARE((store.*key.getter)(), value);
     // Another store on the same file reads the same.
     IQSettings reader(storePath());
@@ -193,7 +186,7 @@ void TestSettingsStore::folderWrittenAtOnce()
     IQSettings store(storePath());
     (store.*key.setter)(folder);
 
-    QCOMPARE(iniEntry(readFile(storePath()), key.section, key.entry), folder.toUtf8());
+    QCOMPARE(iniEntry(testsupport::fileBytes(storePath()), key.section, key.entry), folder.toUtf8());
     QCOMPARE((store.*key.getter)(), folder);
     // Only the one key was written.
     for (const FolderKey &other : kFolderKeys) {
@@ -250,7 +243,7 @@ void TestSettingsStore::missingFolderFallsBack()
 
     QCOMPARE(store.lastOpenDir(), m_home.path() + QStringLiteral("/Pictures"));
     // The fallback is handed out, never written over what the user chose.
-    QCOMPARE(iniEntry(readFile(storePath()), "app", "lastOpenDir"), folder.toUtf8());
+    QCOMPARE(iniEntry(testsupport::fileBytes(storePath()), "app", "lastOpenDir"), folder.toUtf8());
 }
 
 void TestSettingsStore::defaultFolderRule()
@@ -284,7 +277,7 @@ void TestSettingsStore::unwritableFileDoesNotCrash()
     QCOMPARE(store->lastBatchDir(), m_work.path());
     store.reset();
 
-    QCOMPARE(readFile(blocker), QByteArray("keep me"));
+    QCOMPARE(testsupport::fileBytes(blocker), QByteArray("keep me"));
     QCOMPARE(IQSettings(fileName).jpegQuality(), 90);
 }
 
@@ -301,7 +294,7 @@ void TestSettingsStore::processWideStore()
 
     store->setWebpQuality(77);
     const QString fileName = appData + QStringLiteral("/IQSettings.ini");
-    QCOMPARE(iniEntry(readFile(fileName), "batch", "webpquality"), QByteArray("77"));
+    QCOMPARE(iniEntry(testsupport::fileBytes(fileName), "batch", "webpquality"), QByteArray("77"));
 }
 
 VELLUMIX_TEST_MAIN(TestSettingsStore)

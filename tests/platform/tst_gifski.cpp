@@ -3,6 +3,7 @@
 #include "gifreadback.h"
 #include "gifski.h"
 #include "imagecompare.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -67,22 +68,6 @@ double psnr(const QImage &a, const QImage &b)
     }
     const double mse = sum / (3.0 * x.width() * x.height());
     return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
-QList<QImage> readFrames(const QString &path)
-{
-    QList<QImage> frames;
-    QImageReader reader(path);
-    QImage frame;
-    while (reader.read(&frame))
-        frames << frame;
-    return frames;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -166,8 +151,8 @@ void TestGifski::timing()
         QCOMPARE(encoder.add(solid(QSize(20, 18), QColor::fromHsv(i * 60, 255, 255)), times[i]), GIFSKI_OK);
     QCOMPARE(encoder.finish(), GIFSKI_OK);
 
-    QCOMPARE(fileBytes(path).left(6), QByteArray("GIF89a"));
-    QCOMPARE(readFrames(path).size(), delays.size());
+    QCOMPARE(testsupport::fileBytes(path).left(6), QByteArray("GIF89a"));
+    QCOMPARE(testsupport::readAllFrames(path).size(), delays.size());
     const GifReadback facts = readGifBack(path);
     QCOMPARE(facts.delays, delays);
     QCOMPARE(facts.loopsForever, loops);
@@ -191,7 +176,7 @@ void TestGifski::coloursWithinTolerance()
     QCOMPARE(encoder.add(blocks, 0.5), GIFSKI_OK);
     QCOMPARE(encoder.finish(), GIFSKI_OK);
 
-    const QList<QImage> frames = readFrames(path);
+    const QList<QImage> frames = testsupport::readAllFrames(path);
     QCOMPARE(frames.size(), 2);
     QVERIFY2(psnr(frames[0], photo) > 30, qPrintable(QString::number(psnr(frames[0], photo))));
     VELLUMIX_COMPARE_IMAGES(frames[1], blocks, 3);
@@ -214,7 +199,7 @@ void TestGifski::transparencyKept()
     QCOMPARE(encoder.add(holes, 0.1), GIFSKI_OK);
     QCOMPARE(encoder.finish(), GIFSKI_OK);
 
-    const QList<QImage> frames = readFrames(path);
+    const QList<QImage> frames = testsupport::readAllFrames(path);
     QCOMPARE(frames.size(), 2);
     QImage expected = solid(QSize(32, 32), QColor(200, 30, 30));
     for (int y = 0; y < 32; ++y)
@@ -235,7 +220,7 @@ void TestGifski::framesAreCopied()
     QCOMPARE(gifski_add_frame_rgba(encoder.handle.get(), 0, 16, 16, frame.constBits(), 0), GIFSKI_OK);
     frame.fill(Qt::green);
     QCOMPARE(encoder.finish(), GIFSKI_OK);
-    VELLUMIX_COMPARE_IMAGES(readFrames(path).value(0), solid(QSize(16, 16), Qt::red), 2);
+    VELLUMIX_COMPARE_IMAGES(testsupport::readAllFrames(path).value(0), solid(QSize(16, 16), Qt::red), 2);
 }
 
 void TestGifski::refusedFrames()
@@ -252,7 +237,7 @@ void TestGifski::refusedFrames()
     QCOMPARE(encoder.add(solid(QSize(16, 16), Qt::red), -1), GIFSKI_INVALID_INPUT);
     QCOMPARE(encoder.add(solid(QSize(16, 16), Qt::green), 0.3), GIFSKI_OK);
     QCOMPARE(encoder.finish(), GIFSKI_OK);
-    QCOMPARE(readFrames(path).size(), 2);
+    QCOMPARE(testsupport::readAllFrames(path).size(), 2);
 }
 
 void TestGifski::badOutput_data()
@@ -307,13 +292,13 @@ void TestGifski::failedEncodeLeavesTargetAlone()
     QCOMPARE(gifski_set_file_output(encoder.handle.get(), QFile::encodeName(path).constData()), GIFSKI_OK);
     for (int i = 0; i < frames; ++i) {
         QCOMPARE(encoder.add(solid(QSize(16, 16), QColor::fromHsv(i * 40, 255, 255)), i * 0.1), GIFSKI_OK);
-        QCOMPARE(fileBytes(path), QByteArray("old contents")); // untouched until finish
+        QCOMPARE(testsupport::fileBytes(path), QByteArray("old contents")); // untouched until finish
     }
     if (abort)
         gifski_set_progress_callback(encoder.handle.get(), [](void *) { return 0; }, nullptr);
     QVERIFY(encoder.finish() != GIFSKI_OK);
 
-    QCOMPARE(fileBytes(path), QByteArray("old contents"));
+    QCOMPARE(testsupport::fileBytes(path), QByteArray("old contents"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("old.gif"));
 }
 
