@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build ccache g++ clang pkg-config make
-  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6sql6-sqlite
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins libqt6sql6-sqlite
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev libvulkan-dev libxkbcommon-dev
   libheif-dev libheif1 libde265-0 libraw-dev libwebp-dev libexiv2-dev libgif-dev libimagequant-dev
