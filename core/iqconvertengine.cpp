@@ -141,6 +141,23 @@ QTransform exactlyScaled(const QTransform &base, int sourceWidth, int sourceHeig
     return transform;
 }
 
+// True when every pixel is fully opaque, whatever the format could hold.
+bool allOpaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const bool argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage pixels = argb ? image : image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 double fitSize(int &w, int &h, int boxW, int boxH)
@@ -283,13 +300,20 @@ QImage IQConvertEngine::geometryResult(const QImage &source, bool rotate, bool r
     // One resampling for rotation, flips and resize together.
     QImage result = source.transformed(
         geometryTransform(source.width(), source.height(), rotate, resize), Qt::SmoothTransformation);
-    // The general path of a quarter turn paints into an image with alpha and
-    // may leave the last row a hair short of opaque; an opaque source stays
-    // opaque, as a plain quarter turn would keep it.
-    // Bit-mask and palette formats would need requantising, so those become RGB32.
-    if (!source.hasAlphaChannel() && result.hasAlphaChannel())
-        result.convertTo(source.format() <= QImage::Format_Indexed8 ? QImage::Format_RGB32
-                                                                   : source.format());
+    // Smooth scaling and the general path of a quarter turn may leave the
+    // last row or column a hair short of opaque (alpha 254). An opaque
+    // picture stays opaque, also one stored with an alpha channel, as most
+    // PNGs are. Bit-mask and palette formats would need requantising, so
+    // those become RGB32 or ARGB32.
+    const bool simple = source.format() <= QImage::Format_Indexed8;
+    if (!result.hasAlphaChannel())
+        return result;
+    if (!source.hasAlphaChannel()) {
+        result.convertTo(simple ? QImage::Format_RGB32 : source.format());
+    } else if (!allOpaque(result) && allOpaque(source)) {
+        result.convertTo(QImage::Format_RGB32);
+        result.convertTo(simple ? QImage::Format_ARGB32 : source.format());
+    }
     return result;
 }
 

@@ -242,9 +242,14 @@ void TestConvertEngine::sizes()
     if (!render)
         return;
     IQConvertEngine engine(&settings);
-    const QImage result = engine.process(filled(source.width(), source.height(), Qt::darkCyan));
-    QCOMPARE(result.size(), expected);
-    QVERIFY2(fullyOpaque(result), "an opaque source gained transparent pixels");
+    const QImage opaque = filled(source.width(), source.height(), Qt::darkCyan);
+    // An opaque picture stays opaque, also when it comes with an alpha
+    // channel (most PNGs do).
+    for (const QImage &picture : {opaque, opaque.convertToFormat(QImage::Format_ARGB32)}) {
+        const QImage result = engine.process(picture);
+        QCOMPARE(result.size(), expected);
+        QVERIFY2(fullyOpaque(result), "an opaque source gained transparent pixels");
+    }
 }
 
 void TestConvertEngine::fitSize_data()
