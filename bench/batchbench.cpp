@@ -1,7 +1,7 @@
 // The batch worker on a folder of photos, against the plainest all-cores
 // pipeline (read with orientation, smooth scale, write; one file per core at
 // a time) measured in the same run.
-#include "batchbench.h"
+#include "benchmodes.h"
 
 #include "batchoutputoptions.h"
 #include "iqconvertengine.h"
@@ -154,3 +154,9 @@ int batchMode(const QStringList &args)
     out << "\n";
     return 0;
 }
+
+namespace {
+// batch SRC_DIR OUT_DIR [--width W] [--format jpg|png|webp|gif|tif|bmp]
+//       [--quality Q] [--threads N] [--baseline]
+const bench::Registration batch("batch", batchMode);
+} // namespace

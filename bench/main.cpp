@@ -1,11 +1,11 @@
 // vellumix-bench MODE ARGS...: one measurement per mode; bench/run.sh lists
 // the runs. Each mode prints its result as its last line.
-#include "batchbench.h"
+#include "benchmodes.h"
 #include "iqgifskisavinghelper.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTextStream>
@@ -124,19 +124,29 @@ int gifPsnrMode(const QStringList &args)
     return 0;
 }
 
+const bench::Registration gif("gif", gifMode);
+const bench::Registration gifPsnr("gifpsnr", gifPsnrMode);
+
 } // namespace
+
+namespace bench {
+
+std::map<QString, Mode> &modes()
+{
+    static std::map<QString, Mode> table;
+    return table;
+}
+
+} // namespace bench
 
 int main(int argc, char **argv)
 {
-    // Benchmarks run headless; fonts and painting still need the GUI module.
+    // Benchmarks run headless unless a display is asked for; pages and
+    // viewers need the widgets module.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const std::map<QString, std::function<int(const QStringList &)>> modes = {
-        {QStringLiteral("batch"), batchMode},
-        {QStringLiteral("gif"), gifMode},
-        {QStringLiteral("gifpsnr"), gifPsnrMode},
-    };
+    QApplication app(argc, argv);
+    const auto &modes = bench::modes();
     QStringList args = app.arguments().mid(1);
     const auto mode = args.isEmpty() ? modes.end() : modes.find(args.takeFirst());
     if (mode == modes.end()) {

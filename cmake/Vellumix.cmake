@@ -12,6 +12,17 @@ function(vellumix_add_library name)
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+    # A subsystem whose first classes are still headers only is an interface
+    # library, so that the layers above can already link it by name.
+    set(cpp_sources ${sources})
+    list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+    if(NOT cpp_sources)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+        set_property(GLOBAL APPEND PROPERTY VELLUMIX_LIBRARIES ${name})
+        return()
+    endif()
     add_library(${name} STATIC ${sources})
     # AUTOMOC (CMake 3.25, Ninja) does not notice a header that joined the glob
     # in an existing build tree: when the list changes, drop its timestamp so

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "modalanswer.h"
 
 #include "filedialogs.h"
 #include "imagefiles.h"
@@ -18,42 +19,13 @@
 
 namespace {
 
+using testsupport::ModalAnswer;
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
-
-// Answers the next modal window of type Modal (a file dialog, a question box)
-// once it shows. Polls from a timer because it only appears inside the
-// chooser's exec().
-template<typename Modal>
-class ModalAnswer : public QObject
-{
-public:
-    explicit ModalAnswer(std::function<void(Modal *)> answer)
-        : m_answer(std::move(answer))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalAnswer::poll);
-        m_timer.start(20);
-    }
-
-    bool seen = false;
-
-private:
-    void poll()
-    {
-        auto *modal = qobject_cast<Modal *>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible())
-            return;
-        m_timer.stop();
-        seen = true;
-        m_answer(modal);
-    }
-
-    std::function<void(Modal *)> m_answer;
-    QTimer m_timer;
-};
 
 // What a file dialog showed, kept for checking after it closed.
 struct DialogLook {

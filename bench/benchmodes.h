@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+// vellumix-bench modes register themselves, one file per measurement:
+//   static const bench::Registration mode("name", &nameMode);
+// A mode returns the process's exit status and prints its result last.
+namespace bench {
+
+using Mode = std::function<int(const QStringList &args)>;
+
+std::map<QString, Mode> &modes();
+
+struct Registration {
+    Registration(const char *name, Mode mode) { modes().emplace(QString::fromLatin1(name), std::move(mode)); }
+};
+
+} // namespace bench
