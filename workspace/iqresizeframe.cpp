@@ -11,6 +11,18 @@ int integerValue(const QString &text)
     return text.toInt(nullptr, 10);
 }
 
+// Digits only. The records read the text as plain decimal digits, while a
+// validator in the user's locale would also let in group separators ("1,000",
+// "1.000" in German) that the record then reads as 0.
+QIntValidator *digitsValidator(int bottom, int top, QObject *parent)
+{
+    auto *validator = new QIntValidator(bottom, top, parent);
+    QLocale digits = QLocale::c();
+    digits.setNumberOptions(QLocale::RejectGroupSeparator);
+    validator->setLocale(digits);
+    return validator;
+}
+
 } // namespace
 
 IQResizeFrame::IQResizeFrame(QWidget *parent)
@@ -43,9 +55,9 @@ void IQResizeFrame::setupFrame()
 
     // The validators keep out letters and surplus digits only: "5" and
     // "2000" are intermediate texts, reported and written as typed.
-    ui->widthEdit->setValidator(new QIntValidator(10, 1000, this));
-    ui->heightEdit->setValidator(new QIntValidator(10, 1000, this));
-    ui->resolutionEdit->setValidator(new QIntValidator(10, 100, this));
+    ui->widthEdit->setValidator(digitsValidator(10, 1000, this));
+    ui->heightEdit->setValidator(digitsValidator(10, 1000, this));
+    ui->resolutionEdit->setValidator(digitsValidator(10, 100, this));
 
     for (QLabel *label : {ui->modeDescLabel, ui->widthDescLabel, ui->heightDescLabel,
                           ui->resolutionDescLabel})
