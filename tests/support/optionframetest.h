@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStringList>
@@ -306,13 +308,36 @@ struct FrameUnderTest
     std::function<void(IQConvertSettings *)> load;
     std::function<void(bool)> setModuleEnabled;
 
+    FrameUnderTest(std::unique_ptr<IQBatchModuleFrame> frame,
+                   std::function<void(IQConvertSettings *)> load,
+                   std::function<void(bool)> setModuleEnabled)
+        : frame(std::move(frame)), load(std::move(load)), setModuleEnabled(std::move(setModuleEnabled))
+    {
+    }
+    FrameUnderTest(FrameUnderTest &&) = default;
+
+    // After a failed check, the frame as it was, for a look.
+    ~FrameUnderTest()
+    {
+        if (!frame || !QTest::currentTestFailed())
+            return;
+        QString tag = QString::fromLatin1(QTest::currentDataTag());
+        tag.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+        const QString path = QDir::temp().filePath(
+            QStringLiteral("%1-%2-%3.png")
+                .arg(QLatin1String(frame->metaObject()->className()),
+                     QLatin1String(QTest::currentTestFunction()), tag));
+        if (frame->grab().save(path))
+            qInfo("frame at the failure: %s", qPrintable(path));
+    }
+
     template<typename Frame>
     static FrameUnderTest make()
     {
         auto *frame = new Frame;
-        return {std::unique_ptr<IQBatchModuleFrame>(frame),
-                [frame](IQConvertSettings *settings) { frame->loadSettings(settings); },
-                [frame](bool on) { frame->setModuleEnabled(on); }};
+        return FrameUnderTest(std::unique_ptr<IQBatchModuleFrame>(frame),
+                              [frame](IQConvertSettings *settings) { frame->loadSettings(settings); },
+                              [frame](bool on) { frame->setModuleEnabled(on); });
     }
 
     // Shown on screen, so that layouts, visibility and clicks are real.

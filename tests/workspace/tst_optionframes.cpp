@@ -81,17 +81,16 @@ void addLoadColumns()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("shownByDefault");
     QTest::addColumn<QString>("shownChanged");
-    QTest::addColumn<bool>("input");  // disabled while the module is off
 }
 
 // Loads the defaults, the changed record twice and the defaults again: the
-// control follows every load, and nothing reports or writes.
+// control follows every load, and nothing reports or writes. Every control of
+// the tables is an input, disabled while the module is off.
 void checkLoad(const QString &frameClass, const IQConvertSettings &changed)
 {
     QFETCH(QString, control);
     QFETCH(QString, shownByDefault);
     QFETCH(QString, shownChanged);
-    QFETCH(bool, input);
 
     FrameUnderTest f = makeFrame(frameClass);
     QVERIFY(f.show());
@@ -110,7 +109,7 @@ void checkLoad(const QString &frameClass, const IQConvertSettings &changed)
         f.load(&second);
         QVERIFY2(shownValue(widget) == shownChanged,
                  qPrintable(QStringLiteral("load %1 shows \"%2\"").arg(pass).arg(shownValue(widget))));
-        QCOMPARE(widget->isEnabled(), !input);
+        QVERIFY(!widget->isEnabled());  // the changed record has the module off
     }
 
     f.load(&first);
@@ -205,12 +204,12 @@ private slots:
 void TestOptionFrames::resizeLoad_data()
 {
     addLoadColumns();
-    QTest::newRow("modeComboBox") << "modeComboBox" << "By Width" << "Free" << true;
+    QTest::newRow("modeComboBox") << "modeComboBox" << "By Width" << "Free";
     // A load empties the value edit whatever the record holds.
-    QTest::newRow("widthEdit") << "widthEdit" << "" << "" << true;
-    QTest::newRow("heightEdit") << "heightEdit" << "" << "600" << true;
-    QTest::newRow("resolutionEdit") << "resolutionEdit" << "96" << "300" << true;
-    QTest::newRow("enlargeCheck") << "enlargeCheck" << "unchecked" << "checked" << true;
+    QTest::newRow("widthEdit") << "widthEdit" << "" << "";
+    QTest::newRow("heightEdit") << "heightEdit" << "" << "600";
+    QTest::newRow("resolutionEdit") << "resolutionEdit" << "96" << "300";
+    QTest::newRow("enlargeCheck") << "enlargeCheck" << "unchecked" << "checked";
 }
 
 void TestOptionFrames::resizeLoad()
@@ -221,10 +220,10 @@ void TestOptionFrames::resizeLoad()
 void TestOptionFrames::renameLoad_data()
 {
     addLoadColumns();
-    QTest::newRow("prefixEdit") << "prefixEdit" << "" << "pre_" << true;
-    QTest::newRow("suffixEdit") << "suffixEdit" << "" << "_suf" << true;
-    QTest::newRow("newNameEdit") << "newNameEdit" << "" << "Holiday" << true;
-    QTest::newRow("startSpinBox") << "startSpinBox" << "1" << "99" << true;
+    QTest::newRow("prefixEdit") << "prefixEdit" << "" << "pre_";
+    QTest::newRow("suffixEdit") << "suffixEdit" << "" << "_suf";
+    QTest::newRow("newNameEdit") << "newNameEdit" << "" << "Holiday";
+    QTest::newRow("startSpinBox") << "startSpinBox" << "1" << "99";
 }
 
 void TestOptionFrames::renameLoad()
@@ -235,12 +234,12 @@ void TestOptionFrames::renameLoad()
 void TestOptionFrames::rotateLoad_data()
 {
     addLoadColumns();
-    QTest::newRow("radioButton_1") << "radioButton_1" << "checked" << "unchecked" << true;
-    QTest::newRow("radioButton_2") << "radioButton_2" << "unchecked" << "unchecked" << true;
-    QTest::newRow("radioButton_3") << "radioButton_3" << "unchecked" << "unchecked" << true;
-    QTest::newRow("radioButton_4") << "radioButton_4" << "unchecked" << "checked" << true;
-    QTest::newRow("filpHChckBox") << "filpHChckBox" << "unchecked" << "checked" << true;
-    QTest::newRow("filpVChckBox") << "filpVChckBox" << "unchecked" << "checked" << true;
+    QTest::newRow("radioButton_1") << "radioButton_1" << "checked" << "unchecked";
+    QTest::newRow("radioButton_2") << "radioButton_2" << "unchecked" << "unchecked";
+    QTest::newRow("radioButton_3") << "radioButton_3" << "unchecked" << "unchecked";
+    QTest::newRow("radioButton_4") << "radioButton_4" << "unchecked" << "checked";
+    QTest::newRow("filpHChckBox") << "filpHChckBox" << "unchecked" << "checked";
+    QTest::newRow("filpVChckBox") << "filpVChckBox" << "unchecked" << "checked";
 }
 
 void TestOptionFrames::rotateLoad()
