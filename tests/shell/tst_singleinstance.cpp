@@ -1,0 +1,684 @@
+// The single-instance guard seen from outside: probe programs started as the
+// guarded application, the shared record read straight from the block, and a
+// client on the local socket that writes its bytes by hand.
+#include "testfiles.h"
+#include "testsupport.h"
+
+#include "singleinstanceapplicationprivate.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QSystemSemaphore>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cctype>
+#include <cstring>
+#include <grp.h>
+#include <memory>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Waits here catch hangs, not speed: the machine is shared with other builds.
+constexpr int kWaitMs = 60000;
+constexpr int kRecordSize = 152;
+constexpr uid_t kNobody = 65534;
+
+// CRC-16/X-25, the checksum of ISO 3309, bit by bit.
+quint16 crcX25(const QByteArray &bytes)
+{
+    quint16 crc = 0xffff;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0x8408) : quint16(crc >> 1);
+    }
+    return quint16(~crc);
+}
+
+QString loginName(uid_t uid)
+{
+    const passwd *entry = ::getpwuid(uid);
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+QString probeName()
+{
+    return QFileInfo(QStringLiteral(GUARD_PROBE)).fileName();
+}
+
+// The key as the guard must derive it for a probe (no organisation, no user
+// data, per user).
+QString guardKey(const QString &executable, const QString &version, const QString &user)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView("SingleInstanceApplication"));
+    hash.addData(QFileInfo(executable).fileName().toUtf8());
+    hash.addData(version.toUtf8());
+    hash.addData(QFileInfo(executable).canonicalFilePath().toLower().toUtf8());
+    hash.addData(user.toUtf8());
+    QByteArray key = hash.result().toBase64();
+    key.replace('/', '_');
+    return QString::fromLatin1(key);
+}
+
+QString probeKey(const QString &executable = QStringLiteral(GUARD_PROBE),
+                 const QString &version = QStringLiteral(PROBE_VERSION))
+{
+    return guardKey(executable, version, loginName(::geteuid()));
+}
+
+struct Record {
+    quint8 primaryRunning = 0;
+    quint32 secondaryCount = 0;
+    qint64 primaryPid = 0;
+    QByteArray primaryUserName;
+    bool checksumValid = false;
+};
+
+Record parseRecord(const QByteArray &bytes)
+{
+    Record r;
+    if (bytes.size() != kRecordSize)
+        return r;
+    const char *data = bytes.constData();
+    r.primaryRunning = quint8(data[0]);
+    r.secondaryCount = qFromLittleEndian<quint32>(data + 4);
+    r.primaryPid = qFromLittleEndian<qint64>(data + 8);
+    r.primaryUserName = QByteArray(data + 16, int(qstrnlen(data + 16, 128)));
+    r.checksumValid = qFromLittleEndian<quint16>(data + 144) == crcX25(bytes.left(144));
+    return r;
+}
+
+// A whole block as a primary with these values leaves it in a new block.
+QByteArray recordBytes(qint64 pid, const QByteArray &userName)
+{
+    QByteArray bytes(kRecordSize, '\0');
+    bytes[0] = 1;
+    qToLittleEndian<qint64>(pid, bytes.data() + 8);
+    std::memcpy(bytes.data() + 16, userName.constData(), size_t(qMin(userName.size(), qsizetype(127))));
+    qToLittleEndian<quint16>(crcX25(bytes.left(144)), bytes.data() + 144);
+    return bytes;
+}
+
+// The block under its lock, or nothing when there is none.
+QByteArray readBlock(const QString &key)
+{
+    QSharedMemory block(key);
+    if (!block.attach(QSharedMemory::ReadOnly) || !block.lock())
+        return {};
+    const QByteArray bytes(static_cast<const char *>(block.constData()), block.size());
+    block.unlock();
+    return bytes;
+}
+
+// SysV segments and semaphores outlive a killed process; leave none behind.
+void removeLeftovers(const QString &key)
+{
+    QSharedMemory block(key);
+    if (block.attach())
+        block.detach();
+    QSystemSemaphore lock(key, 1, QSystemSemaphore::Create);
+}
+
+QByteArray frameHeader(qint64 length)
+{
+    QByteArray header(8, '\0');
+    qToBigEndian<qint64>(length, header.data());
+    return header;
+}
+
+// Length-prefixed key, kind, index, CRC over the bytes before it; big-endian.
+QByteArray helloBytes(const QByteArray &key, quint8 kind, quint32 index = 0)
+{
+    QByteArray hello(4, '\0');
+    qToBigEndian<quint32>(quint32(key.size()), hello.data());
+    hello += key;
+    hello += char(kind);
+    QByteArray number(4, '\0');
+    qToBigEndian<quint32>(index, number.data());
+    hello += number;
+    QByteArray checksum(2, '\0');
+    qToBigEndian<quint16>(crcX25(hello), checksum.data());
+    return hello + checksum;
+}
+
+QString copyProbeTo(const QString &folder)
+{
+    const QString target = folder + QLatin1Char('/') + probeName();
+    if (!QDir().mkpath(folder) || (!QFile::exists(target) && !QFile::copy(QStringLiteral(GUARD_PROBE), target)))
+        return QString();
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    return target;
+}
+
+// One run of the probe program; killed if a test leaves it running.
+class Probe
+{
+public:
+    Probe(const QString &executable, const QString &logPath, const QStringList &arguments = {},
+          std::function<void()> childSetup = {})
+        : m_log(logPath)
+    {
+        if (childSetup)
+            m_process.setChildProcessModifier(childSetup);
+        m_process.start(executable, QStringList{logPath} + arguments);
+    }
+    // Ends a probe still running the way the program ends, so that it takes
+    // its entry and lock with it; kills it only when it does not listen.
+    ~Probe()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(kWaitMs)) {
+            m_process.kill();
+            m_process.waitForFinished(kWaitMs);
+        }
+    }
+
+    QByteArrayList log() const
+    {
+        QByteArrayList lines = testsupport::fileBytes(m_log).split('\n');
+        lines.removeAll(QByteArray());
+        return lines;
+    }
+    int count(const QByteArray &line) const { return int(log().count(line)); }
+    bool waitForLine(const QByteArray &line) const
+    {
+        return QTest::qWaitFor([&] { return log().contains(line); }, kWaitMs);
+    }
+    qint64 pid() const { return m_process.processId(); }
+    bool waitPrimary() const { return waitForLine("primary PID " + QByteArray::number(pid())); }
+    bool isPrimary() const { return log().contains("primary PID " + QByteArray::number(pid())); }
+    void command(const QByteArray &line) { m_process.write(line + '\n'); }
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(kWaitMs);
+    }
+    // The exit code of a normal end, -1 for a crash or a hang.
+    int waitForExit()
+    {
+        if (!m_process.waitForFinished(kWaitMs) || m_process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return m_process.exitCode();
+    }
+    int quit()
+    {
+        command("quit");
+        return waitForExit();
+    }
+    QProcess &process() { return m_process; }
+
+private:
+    QString m_log;
+    QProcess m_process;
+};
+
+// A client of the primary's local socket that counts the acknowledgements.
+class RawClient
+{
+public:
+    bool connectTo(const QString &path)
+    {
+        m_socket.connectToServer(path);
+        return m_socket.waitForConnected(kWaitMs);
+    }
+    void send(const QByteArray &bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+    // Until an acknowledgement comes or the primary hangs up.
+    void waitForAnswer() { waitForAcks(m_acks + 1); }
+    void waitForAcks(int count)
+    {
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                collect();
+                if (m_acks >= count || m_socket.state() != QLocalSocket::ConnectedState)
+                    return true;
+                m_socket.waitForReadyRead(100);
+                return false;
+            },
+            kWaitMs);
+        Q_UNUSED(answered); // the caller compares what came
+    }
+    bool waitForHangUp()
+    {
+        const bool closed = m_socket.state() == QLocalSocket::UnconnectedState || m_socket.waitForDisconnected(kWaitMs);
+        collect();
+        return closed;
+    }
+    void close() { m_socket.close(); }
+    bool connected() const { return m_socket.state() == QLocalSocket::ConnectedState; }
+    int acks() const { return m_acks; }
+    QByteArray received() const { return m_received; }
+
+private:
+    void collect()
+    {
+        const QByteArray bytes = m_socket.readAll();
+        m_received += bytes;
+        m_acks += int(bytes.count('\n'));
+    }
+
+    QLocalSocket m_socket;
+    QByteArray m_received;
+    int m_acks = 0;
+};
+
+enum TakeOverSetup { KilledPrimary, LivePidWithoutServer, SilentPrimary, ReleasedPrimary };
+
+} // namespace
+
+Q_DECLARE_METATYPE(TakeOverSetup)
+
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recordAndSocket();
+    void secondStart_data();
+    void secondStart();
+    void rawClient_data();
+    void rawClient();
+    void takeOver_data();
+    void takeOver();
+    void otherUserBeside();
+    void noTimeLeftNeverWaits_data();
+    void noTimeLeftNeverWaits();
+    void blockCannotBeCreated();
+
+private:
+    QString tmp() const { return QString::fromLocal8Bit(qgetenv("TMPDIR")); }
+    QString logPath(const QString &name) const { return m_base->path() + QLatin1Char('/') + name + ".log"; }
+    void useTmp(const QString &folder) { qputenv("TMPDIR", QFile::encodeName(folder)); }
+
+    std::unique_ptr<QTemporaryDir> m_base;
+    QByteArray m_oldTmp;
+    bool m_hadTmp = false;
+    QStringList m_keys;
+};
+
+void SingleInstanceTest::init()
+{
+    // Probes of this case meet only each other: their blocks, semaphores and
+    // sockets all live in the private temporary folder.
+    m_base = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_base->isValid());
+    m_hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    m_oldTmp = qgetenv("TMPDIR");
+    useTmp(m_base->path());
+    m_keys.clear();
+}
+
+void SingleInstanceTest::cleanup()
+{
+    for (const QString &key : std::as_const(m_keys))
+        removeLeftovers(key);
+    if (m_hadTmp)
+        qputenv("TMPDIR", m_oldTmp);
+    else
+        qunsetenv("TMPDIR");
+    m_base.reset();
+}
+
+void SingleInstanceTest::recordAndSocket()
+{
+    QCOMPARE(crcX25("123456789"), quint16(0x906E));
+    const QString key = probeKey();
+    m_keys << key;
+    QCOMPARE(key.size(), 44);
+
+    Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"));
+    QVERIFY(primary.waitPrimary());
+
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(tmp() + QLatin1Char('/') + key).constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+
+    // Stay attached so that the block outlives the probe.
+    QSharedMemory block(key);
+    QVERIFY2(block.attach(QSharedMemory::ReadOnly), qPrintable(block.errorString()));
+    QCOMPARE(block.size(), kRecordSize);
+    const QByteArray live = readBlock(key);
+    QCOMPARE(live.toHex(), recordBytes(primary.pid(), loginName(::geteuid()).toUtf8()).toHex());
+
+    QCOMPARE(primary.quit(), 0);
+    const Record left = parseRecord(readBlock(key));
+    QVERIFY(left.checksumValid);
+    QCOMPARE(left.primaryRunning, quint8(0));
+    QCOMPARE(left.primaryPid, qint64(-1));
+    QCOMPARE(left.primaryUserName, QByteArray());
+}
+
+void SingleInstanceTest::secondStart_data()
+{
+    // Folders are below the case's temporary folder; empty: the built probe.
+    QTest::addColumn<QString>("firstFolder");
+    QTest::addColumn<QString>("secondFolder");
+    QTest::addColumn<QString>("secondVersion");
+    QTest::addColumn<bool>("bothPrimary");
+
+    QTest::newRow("same program") << QString() << QString() << QString() << false;
+    QTest::newRow("other version") << QString() << QString() << QStringLiteral("2.0.0.0") << true;
+    QTest::newRow("other folder") << QString() << QStringLiteral("other") << QString() << true;
+    QTest::newRow("folder in another letter case")
+        << QStringLiteral("Copy") << QStringLiteral("COPY") << QString() << false;
+}
+
+void SingleInstanceTest::secondStart()
+{
+    QFETCH(QString, firstFolder);
+    QFETCH(QString, secondFolder);
+    QFETCH(QString, secondVersion);
+    QFETCH(bool, bothPrimary);
+
+    auto executable = [&](const QString &folder) {
+        return folder.isEmpty() ? QStringLiteral(GUARD_PROBE) : copyProbeTo(m_base->path() + QLatin1Char('/') + folder);
+    };
+    const QString firstProgram = executable(firstFolder);
+    const QString secondProgram = executable(secondFolder);
+    QVERIFY(!firstProgram.isEmpty() && !secondProgram.isEmpty());
+    const QString firstKey = probeKey(firstProgram);
+    m_keys << firstKey << probeKey(secondProgram, secondVersion.isEmpty() ? QStringLiteral(PROBE_VERSION) : secondVersion);
+
+    Probe first(firstProgram, logPath("first"));
+    QVERIFY(first.waitPrimary());
+    const QStringList versionArguments =
+        secondVersion.isEmpty() ? QStringList() : QStringList{QStringLiteral("--version"), secondVersion};
+    Probe second(secondProgram, logPath("second"), versionArguments);
+
+    if (bothPrimary) {
+        QVERIFY(second.waitPrimary());
+        QCOMPARE(first.process().state(), QProcess::Running);
+        QCOMPARE(first.count("instanceStarted"), 0);
+        return;
+    }
+    QCOMPARE(second.waitForExit(), 0);
+    QVERIFY(!second.isPrimary());
+    QVERIFY(first.waitForLine("instanceStarted"));
+    QCOMPARE(first.count("instanceStarted"), 1);
+    const Record record = parseRecord(readBlock(firstKey));
+    QVERIFY(record.checksumValid);
+    QCOMPARE(record.primaryPid, first.pid());
+    QCOMPARE(record.secondaryCount, quint32(0));
+}
+
+void SingleInstanceTest::rawClient_data()
+{
+    QTest::addColumn<QByteArrayList>("frames"); // after each the client waits for an answer
+    QTest::addColumn<bool>("hangUp");           // ... except after the last one: it closes at once
+    QTest::addColumn<int>("acks");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArrayList>("logged");
+
+    const QByteArray key = probeKey().toLatin1();
+    QByteArray otherCase = key;
+    for (char &c : otherCase) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            c = std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : char(std::toupper(c));
+            break;
+        }
+    }
+    const QByteArray hello = helloBytes(key, 1);
+    QByteArray badChecksum = hello;
+    badChecksum[badChecksum.size() - 1] = char(badChecksum.at(badChecksum.size() - 1) ^ 0x01);
+    const QByteArray reconnect = helloBytes(key, 3, 7);
+    const QByteArray header = frameHeader(hello.size());
+
+    QTest::newRow("valid hello") << QByteArrayList{header, hello} << false << 2 << false
+                                 << QByteArrayList{"instanceStarted"};
+    QTest::newRow("key with one letter's case changed")
+        << QByteArrayList{header, helloBytes(otherCase, 1)} << false << 1 << true << QByteArrayList{};
+    QTest::newRow("bad checksum, more bytes behind it")
+        << QByteArrayList{header, badChecksum + "stray"} << false << 1 << true << QByteArrayList{};
+    // The bytes behind a refused frame are still unread when the connection closes.
+    QTest::newRow("negative header, more bytes behind it")
+        << QByteArrayList{frameHeader(-1) + "stray"} << false << 0 << true << QByteArrayList{};
+    QTest::newRow("huge header") << QByteArrayList{frameHeader(qint64(1) << 40)} << false << 0 << true
+                                 << QByteArrayList{};
+    QTest::newRow("message header above 1 MiB")
+        << QByteArrayList{header, reconnect, frameHeader((1 << 20) + 1)} << false << 2 << true << QByteArrayList{};
+    QTest::newRow("reconnect hello, then a message")
+        << QByteArrayList{header, reconnect, frameHeader(5), "hello"} << false << 4 << false
+        << QByteArrayList{"receivedMessage 7 68656c6c6f"};
+    // A client that does not wait for the acknowledgements: each frame is
+    // exactly its announced length, the rest is the next frame.
+    QTest::newRow("hello and message in one write")
+        << QByteArrayList{header + reconnect + frameHeader(0) + frameHeader(3) + "abc"} << false << 6 << false
+        << QByteArrayList{"receivedMessage 7 ", "receivedMessage 7 616263"};
+    // A hello frame that the connection's close catches still in the buffer
+    // is no message.
+    QTest::newRow("half a hello, then close")
+        << QByteArrayList{frameHeader(20) + hello.left(20)} << true << 0 << false << QByteArrayList{};
+}
+
+void SingleInstanceTest::rawClient()
+{
+    QFETCH(QByteArrayList, frames);
+    QFETCH(bool, hangUp);
+    QFETCH(int, acks);
+    QFETCH(bool, refused);
+    QFETCH(QByteArrayList, logged);
+
+    const QString key = probeKey();
+    m_keys << key;
+    const QString socketPath = tmp() + QLatin1Char('/') + key;
+    Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"));
+    QVERIFY(primary.waitPrimary());
+
+    RawClient client;
+    QVERIFY(client.connectTo(socketPath));
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        client.send(frames.at(i));
+        if (hangUp && i == frames.size() - 1)
+            client.close();
+        else
+            client.waitForAnswer();
+    }
+    if (refused) {
+        QVERIFY(client.waitForHangUp());
+        QCOMPARE(client.acks(), acks);
+    } else if (!hangUp) {
+        client.waitForAcks(acks);
+        QCOMPARE(client.acks(), acks);
+        QVERIFY(client.connected());
+    }
+    QCOMPARE(client.received(), QByteArray(acks, '\n'));
+
+    // The primary goes on serving.
+    RawClient next;
+    QVERIFY(next.connectTo(socketPath));
+    const QByteArray hello = helloBytes(key.toLatin1(), 1);
+    next.send(frameHeader(hello.size()));
+    next.waitForAnswer();
+    next.send(hello);
+    next.waitForAcks(2);
+    QCOMPARE(next.received(), QByteArray("\n\n"));
+
+    const QByteArrayList expected = QByteArrayList{"primary PID " + QByteArray::number(primary.pid())} + logged
+                                    + QByteArrayList{"instanceStarted"};
+    QVERIFY(QTest::qWaitFor([&] { return primary.log().size() >= expected.size(); }, kWaitMs));
+    QCOMPARE(primary.log(), expected);
+}
+
+void SingleInstanceTest::takeOver_data()
+{
+    QTest::addColumn<TakeOverSetup>("setup");
+    QTest::addColumn<bool>("newIsPrimary");
+
+    QTest::newRow("primary killed") << KilledPrimary << true;
+    QTest::newRow("live process without a server") << LivePidWithoutServer << false;
+    QTest::newRow("primary that never acknowledges") << SilentPrimary << false;
+    QTest::newRow("primary released") << ReleasedPrimary << true;
+}
+
+void SingleInstanceTest::takeOver()
+{
+    QFETCH(TakeOverSetup, setup);
+    QFETCH(bool, newIsPrimary);
+
+    const QString key = probeKey();
+    m_keys << key;
+    const QByteArray user = loginName(::geteuid()).toUtf8();
+    std::unique_ptr<Probe> old;
+    QSharedMemory block(key);
+    QLocalServer silent;
+
+    switch (setup) {
+    case KilledPrimary:
+        old = std::make_unique<Probe>(QStringLiteral(GUARD_PROBE), logPath("old"));
+        QVERIFY(old->waitPrimary());
+        old->kill();
+        break;
+    case LivePidWithoutServer:
+    case SilentPrimary: {
+        // This test process stands in as a live primary.
+        QVERIFY2(block.create(kRecordSize), qPrintable(block.errorString()));
+        QVERIFY(block.lock());
+        const QByteArray bytes = recordBytes(QCoreApplication::applicationPid(), user);
+        std::memcpy(block.data(), bytes.constData(), size_t(bytes.size()));
+        block.unlock();
+        if (setup == SilentPrimary) {
+            silent.setSocketOptions(QLocalServer::UserAccessOption);
+            QVERIFY(silent.listen(tmp() + QLatin1Char('/') + key));
+        }
+        break;
+    }
+    case ReleasedPrimary:
+        old = std::make_unique<Probe>(QStringLiteral(GUARD_PROBE), logPath("old"));
+        QVERIFY(old->waitPrimary());
+        old->command("release");
+        QVERIFY(old->waitForLine("released"));
+        break;
+    }
+
+    Probe next(QStringLiteral(GUARD_PROBE), logPath("next"));
+    if (!newIsPrimary) {
+        QCOMPARE(next.waitForExit(), 0);
+        QVERIFY(!next.isPrimary());
+        const Record record = parseRecord(readBlock(key));
+        QVERIFY(record.checksumValid);
+        QCOMPARE(record.primaryPid, QCoreApplication::applicationPid());
+        if (setup == SilentPrimary)
+            QVERIFY2(silent.waitForNewConnection(kWaitMs), "the new instance never knocked");
+        return;
+    }
+    QVERIFY(next.waitPrimary());
+    Record record = parseRecord(readBlock(key));
+    QVERIFY(record.checksumValid);
+    QCOMPARE(record.primaryRunning, quint8(1));
+    QCOMPARE(record.primaryPid, next.pid());
+
+    if (setup == ReleasedPrimary) {
+        // The old process ends after the new one took over and leaves its entry alone.
+        QCOMPARE(old->quit(), 0);
+        record = parseRecord(readBlock(key));
+        QCOMPARE(record.primaryRunning, quint8(1));
+        QCOMPARE(record.primaryPid, next.pid());
+        Probe third(QStringLiteral(GUARD_PROBE), logPath("third"));
+        QCOMPARE(third.waitForExit(), 0);
+        QVERIFY(next.waitForLine("instanceStarted"));
+    }
+}
+
+void SingleInstanceTest::otherUserBeside()
+{
+    if (!testsupport::runningAsRoot())
+        QSKIP("starting a probe as another user needs root");
+    // A folder everybody may write to, as /tmp is, below one they may enter.
+    QVERIFY(::chmod(QFile::encodeName(m_base->path()).constData(), 0755) == 0);
+    const QString shared = m_base->path() + QStringLiteral("/shared");
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    const QString program = copyProbeTo(shared);
+    QVERIFY(!program.isEmpty());
+    useTmp(shared);
+    const QString mine = guardKey(program, QStringLiteral(PROBE_VERSION), loginName(::geteuid()));
+    const QString theirs = guardKey(program, QStringLiteral(PROBE_VERSION), loginName(kNobody));
+    QVERIFY(!loginName(kNobody).isEmpty());
+    m_keys << mine << theirs;
+
+    Probe root(program, shared + QStringLiteral("/root.log"));
+    QVERIFY(root.waitPrimary());
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(shared));
+    Probe nobody(program, shared + QStringLiteral("/nobody.log"), {}, [] {
+        // In the child between fork and exec: only plain system calls.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(99);
+    });
+    qputenv("HOME", home);
+    QVERIFY(nobody.waitPrimary());
+    QCOMPARE(root.process().state(), QProcess::Running);
+
+    for (const auto &[key, uid] : {std::pair{mine, ::geteuid()}, std::pair{theirs, kNobody}}) {
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(shared + QLatin1Char('/') + key).constData(), &info), 0);
+        QVERIFY(S_ISSOCK(info.st_mode));
+        QCOMPARE(info.st_uid, uid);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    }
+    QCOMPARE(parseRecord(readBlock(theirs)).primaryUserName, loginName(kNobody).toUtf8());
+}
+
+void SingleInstanceTest::noTimeLeftNeverWaits_data()
+{
+    QTest::addColumn<int>("timeoutMs");
+    QTest::newRow("none left") << 0;
+    QTest::newRow("overdrawn") << -1;
+    QTest::newRow("long overdrawn") << -5000;
+}
+
+// A new instance whose time is used up must give up at once, not wait for
+// ever on a primary that takes the connection but never answers (a negative
+// wait means "no limit" to the socket).
+void SingleInstanceTest::noTimeLeftNeverWaits()
+{
+    QFETCH(int, timeoutMs);
+    QLocalServer silent;
+    QVERIFY(silent.listen(tmp() + QStringLiteral("/silent")));
+
+    SingleInstanceApplicationPrivate client(nullptr);
+    client.instanceKey = silent.fullServerName();
+    QVERIFY(!client.connectToRunningInstance(timeoutMs, NewInstanceHello));
+    QVERIFY(!client.writeFramedMessage(timeoutMs, "message"));
+}
+
+void SingleInstanceTest::blockCannotBeCreated()
+{
+    // A temporary folder that is a regular file: nowhere to make the block.
+    const QString notAFolder = m_base->path() + QStringLiteral("/file");
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    useTmp(notAFolder);
+
+    Probe probe(QStringLiteral(GUARD_PROBE), logPath("probe"));
+    QCOMPARE(probe.waitForExit(), 1);
+    const QByteArrayList lines = probe.process().readAllStandardError().split('\n');
+    const qsizetype at = lines.indexOf("SingleInstanceApplication: Unable to create block.");
+    QVERIFY2(at >= 0, lines.join('\n').constData());
+    QVERIFY(at + 1 < lines.size() && lines.at(at + 1).startsWith("SingleInstanceApplication: "));
+    QVERIFY(probe.log().isEmpty());
+}
+
+VELLUMIX_TEST_MAIN(SingleInstanceTest)
+#include "tst_singleinstance.moc"
