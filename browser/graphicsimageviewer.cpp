@@ -989,6 +989,12 @@ void GraphicsImageViewer::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     QGraphicsView::mouseMoveEvent(event);
+    // A move without a button goes on to the parent, which shows a hidden
+    // cursor again (the graphics view marks every move as taken).
+    if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton))) {
+        event->ignore();
+        return;
+    }
     if (!mousePressed || dragMode == DragWheel)
         return;
     const QPoint pos = roundHalfAway(event->position());
@@ -1033,10 +1039,7 @@ void GraphicsImageViewer::mouseMoveEvent(QMouseEvent *event)
         currentFitMode = FitFree;
         zoomKeepingAnchor(target);
         finishZoomCommand();
-        return;
     }
-
-    event->ignore();
 }
 
 void GraphicsImageViewer::mouseReleaseEvent(QMouseEvent *event)

@@ -41,4 +41,5 @@ using FrameFilter = void (*)(QPixmap *frame, void *context);
 
 Q_DECLARE_METATYPE(ImageFitMode)
 Q_DECLARE_METATYPE(ScalingFilter)
+Q_DECLARE_METATYPE(ZoomState)
 Q_DECLARE_METATYPE(ImageScrolling)
