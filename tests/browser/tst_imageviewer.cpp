@@ -253,7 +253,11 @@ void TestImageViewer::viewLockKeepsPositionForNextPicture()
     shown.viewer->zoom(1.0f);
     // Near the top left corner of the picture.
     const QRect start = shown.viewer->imageRect();
-    shown.viewer->scrollToPosition(shown.x() + start.left() + 400, shown.y() + start.top() + 300);
+    QSignalSpy positions(shown.viewer, &GraphicsImageViewer::positionChanged);
+    const QPoint target(shown.x() + start.left() + 400, shown.y() + start.top() + 300);
+    shown.viewer->scrollToPosition(target.x(), target.y());
+    QCOMPARE(QPoint(shown.x(), shown.y()), target);
+    QCOMPARE(positions.last(), (QList<QVariant>{target.x(), target.y()}));
     const QPointF seen = picturePointAt(*shown.viewer, QPoint(400, 300));
     shown.viewer->toggleLockView();
     QVERIFY(shown.viewer->lockViewEnabled());
