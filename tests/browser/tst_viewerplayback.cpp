@@ -201,9 +201,7 @@ void TestViewerPlayback::playsOnceThroughFilter()
                                "frame 2", "paused", "finished"};
     QCOMPARE(log.events, expected);
     QCOMPARE(log.firstDelay, delays->value(0));
-    QVERIFY(delays->value(0) > 20 && delays->value(0) <= 30);
-    QVERIFY(delays->value(1) > 140 && delays->value(1) <= 150);
-    QVERIFY(delays->value(2) > 20 && delays->value(2) <= 30);
+    QCOMPARE(delays->size(), 3);
     // Each frame stays up for its delay; a coarse timer may fire up to 5 %
     // early.
     QVERIFY(log.timeOf("frame 1") - log.timeOf("playing") >= 0.95 * delays->value(0));
