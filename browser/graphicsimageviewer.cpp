@@ -189,26 +189,28 @@ ImageScrolling GraphicsImageViewer::imageScrolling()
 
 // ---------------------------------------------------------------- images
 
+bool GraphicsImageViewer::keepIfShowable(QPixmap *image)
+{
+    if (image && image->isNull()) {
+        delete image;
+        return false;
+    }
+    return image != nullptr;
+}
+
 void GraphicsImageViewer::showImage(QPixmap *image)
 {
     if (!image)
         return;
     closeImage();
-    if (image->isNull()) {
-        delete image;
-        return;
-    }
-    setPixmapAndFit(image);
+    if (keepIfShowable(image))
+        setPixmapAndFit(image);
 }
 
 void GraphicsImageViewer::updateImage(QPixmap *image)
 {
-    if (!image)
+    if (!keepIfShowable(image))
         return;
-    if (image->isNull()) {
-        delete image;
-        return;
-    }
     // Same size expected: the placement comes out as before and the scale
     // and view position stay.
     swapPixmap(image);
@@ -216,12 +218,8 @@ void GraphicsImageViewer::updateImage(QPixmap *image)
 
 void GraphicsImageViewer::resetImage(QPixmap *image)
 {
-    if (!image)
+    if (!keepIfShowable(image))
         return;
-    if (image->isNull()) {
-        delete image;
-        return;
-    }
     pixmapItem.setPixmap(QPixmap());
     pixmapItem.setScale(1.0);
     pixmap.reset();
@@ -545,29 +543,26 @@ void GraphicsImageViewer::requestScaling()
 
 void GraphicsImageViewer::toggleLockZoom()
 {
-    if (!pixmap)
-        return;
-    if (lockMode == LockZoom) {
-        lockMode = LockNone;
-        return;
-    }
-    lockMode = LockZoom;
-    lockedScale = float(scale());
-    currentFitMode = FitFree;
+    toggleLock(LockZoom);
 }
 
 void GraphicsImageViewer::toggleLockView()
 {
+    toggleLock(LockView);
+}
+
+// The same lock again releases it; another lock takes the current scale
+// (and, for the view, the position).
+void GraphicsImageViewer::toggleLock(int mode)
+{
     if (!pixmap)
         return;
-    if (lockMode == LockView) {
+    if (lockMode == mode) {
         lockMode = LockNone;
         return;
     }
-    lockMode = LockView;
-    lockedScale = float(scale());
-    currentFitMode = FitFree;
-    storeViewPosition();
+    lockMode = mode;
+    lockCurrentScale();
 }
 
 void GraphicsImageViewer::lockCurrentScale()
@@ -819,18 +814,13 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
     stopScrolling();
     if (pixmap)
         updateScaleRange();
-    switch (currentFitMode) {
-    case FitOriginal:
-    case FitFree:
+    // A fit follows the new size; a chosen scale stays and only the
+    // position is put right.
+    if (currentFitMode == FitWindow || currentFitMode == FitWidth) {
+        applyFitMode();
+    } else {
         centreFittingAxes();
         alignImageEdges();
-        break;
-    case FitWindow:
-        fitToWindow();
-        break;
-    case FitWidth:
-        fitToWidth();
-        break;
     }
     viewport()->update();
     scaleTimer->start();

@@ -48,6 +48,10 @@ public:
     virtual ScalingFilter scalingFilter() const;
     virtual QWidget *viewWidget();
 
+    // True for a pixmap that can be shown. A null pixmap is deleted here:
+    // whoever keeps no pixmap deletes it.
+    static bool keepIfShowable(QPixmap *image);
+
     bool hasAnimation() const;
     bool isAnimationPlaying() const;
     QImage currentImage() const;
@@ -147,6 +151,8 @@ private:
     void finishZoomCommand();
     bool smoothTransformationWanted() const;
     void applyTransformationMode();
+
+    void toggleLock(int mode);
 
     // View position.
     QRectF visibleSceneRect() const;

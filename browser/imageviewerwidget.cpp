@@ -99,9 +99,8 @@ bool ImageViewerWidget::showImage(QPixmap *image)
 {
     if (!image)
         return false;
-    if (image->isNull()) {
+    if (!GraphicsImageViewer::keepIfShowable(image)) {
         // Nothing readable: nothing is shown, and no cursor hides over it.
-        delete image;
         closeImage();
         return false;
     }
@@ -118,12 +117,8 @@ bool ImageViewerWidget::showImage(const QImage &image)
 
 void ImageViewerWidget::updateImage(QPixmap *image)
 {
-    if (!image)
+    if (!GraphicsImageViewer::keepIfShowable(image))
         return;
-    if (image->isNull()) {
-        delete image;
-        return;
-    }
     prepareViewer();
     viewer->updateImage(image);
     startCursorTimer();
@@ -131,12 +126,8 @@ void ImageViewerWidget::updateImage(QPixmap *image)
 
 void ImageViewerWidget::resetImage(QPixmap *image)
 {
-    if (!image)
+    if (!GraphicsImageViewer::keepIfShowable(image))
         return;
-    if (image->isNull()) {
-        delete image;
-        return;
-    }
     prepareViewer();
     viewer->resetImage(image);
     startCursorTimer();

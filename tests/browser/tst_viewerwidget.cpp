@@ -73,6 +73,7 @@ private slots:
 
 private:
     QStdMovie *openGif() const;
+    void showFirst(Shown &shown, bool animation) const;
 
     QTemporaryDir dir;
 };
@@ -89,6 +90,16 @@ QStdMovie *TestViewerWidget::openGif() const
     auto *movie = new QStdMovie;
     movie->open(dir.filePath("three.gif"), QByteArrayLiteral("gif"));
     return movie;
+}
+
+// What the widget shows before a case: a playing animation or a still.
+void TestViewerWidget::showFirst(Shown &shown, bool animation) const
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.widget));
+    if (animation)
+        QVERIFY(shown.widget.showAnimation(openGif()));
+    else
+        QVERIFY(shown.widget.showImage(picture(QSize(300, 200), Qt::red)));
 }
 
 void TestViewerWidget::commandsFollowInteraction_data()
@@ -290,11 +301,9 @@ void TestViewerWidget::nullPictures()
     QFETCH(bool, closes);
 
     Shown shown;
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.widget));
-    if (animation)
-        QVERIFY(shown.widget.showAnimation(openGif()));
-    else
-        QVERIFY(shown.widget.showImage(picture(QSize(300, 200), Qt::red)));
+    showFirst(shown, animation);
+    if (QTest::currentTestFailed())
+        return;
     shown.widget.slotZoom(2.0);
     const QImage before = shown.widget.currentImage();
 
@@ -341,11 +350,9 @@ void TestViewerWidget::refusedReaderChangesNothing()
     QFETCH(bool, nullReader);
 
     Shown shown;
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.widget));
-    if (animation)
-        QVERIFY(shown.widget.showAnimation(openGif()));
-    else
-        QVERIFY(shown.widget.showImage(picture(QSize(300, 200), Qt::red)));
+    showFirst(shown, animation);
+    if (QTest::currentTestFailed())
+        return;
     const QImage before = shown.widget.currentImage();
     QSignalSpy pauses(&shown.widget, &ImageViewerWidget::animationPaused);
 
