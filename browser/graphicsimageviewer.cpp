@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimeLine>
 #include <QTimer>
@@ -719,19 +720,26 @@ void GraphicsImageViewer::scrollAxis(QTimeLine *timeLine, int value, int request
 void GraphicsImageViewer::scrollToX(int x)
 {
     horizontalScrollBar()->setValue(x);
-    centreFittingAxes();
-    alignImageEdges();
-    viewport()->update();
-    QCoreApplication::processEvents();
+    showScrollFrame();
 }
 
 void GraphicsImageViewer::scrollToY(int y)
 {
     verticalScrollBar()->setValue(y);
+    showScrollFrame();
+}
+
+// Each step of a smooth scroll reaches the screen before the next one. User
+// input waits meanwhile, and a step that arrives inside does not flush again.
+void GraphicsImageViewer::showScrollFrame()
+{
     centreFittingAxes();
     alignImageEdges();
     viewport()->update();
-    QCoreApplication::processEvents();
+    if (flushingScrollFrame)
+        return;
+    const QScopedValueRollback<bool> guard(flushingScrollFrame, true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void GraphicsImageViewer::onScrollTimelineFinished()
@@ -831,7 +839,8 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
 void GraphicsImageViewer::showEvent(QShowEvent *event)
 {
     QGraphicsView::showEvent(event);
-    QCoreApplication::processEvents();
+    // The viewport takes its final size first.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (currentFitMode == FitOriginal)
         showAtScale(1.0f);
 }

@@ -167,6 +167,7 @@ private:
     void restoreViewPosition();
     void smoothScroll(int dx, int dy);
     void scrollAxis(QTimeLine *timeLine, int value, int request);
+    void showScrollFrame();
     void scrollByPixels(int dx, int dy);
     void stopScrolling();
 
@@ -210,6 +211,7 @@ private:
     ImageFitMode currentFitMode = FitWindow;
     ScalingFilter currentFilter = FilterBilinear;
     bool mouseInteraction = true;
+    bool flushingScrollFrame = false;
     std::unique_ptr<QTimeLine> horizontalScrollTimeLine;
     std::unique_ptr<QTimeLine> verticalScrollTimeLine;
 };
