@@ -72,6 +72,41 @@ QImage drawAlphaBack()
     return image;
 }
 
+// The download window's picture, 96 x 96: a blue disc with a white arrow
+// pointing down into a tray.
+QImage drawUpdate()
+{
+    QImage image = canvas(96, 96);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient disc(QPointF(40, 34), 56);
+    disc.setColorAt(0, QColor(0x5a, 0xb4, 0xff));
+    disc.setColorAt(1, QColor(0x1c, 0x6c, 0xc8));
+    p.setPen(QPen(QColor(0x15, 0x52, 0x9c), 2));
+    p.setBrush(disc);
+    p.drawEllipse(QRectF(5, 5, 86, 86));
+
+    QPainterPath arrow;
+    arrow.moveTo(41, 20);
+    arrow.lineTo(55, 20);
+    arrow.lineTo(55, 46);
+    arrow.lineTo(66, 46);
+    arrow.lineTo(48, 64);
+    arrow.lineTo(30, 46);
+    arrow.lineTo(41, 46);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(arrow);
+
+    QPen tray(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(tray);
+    p.setBrush(Qt::NoBrush);
+    const QPointF trayLine[] = {{26, 62}, {26, 72}, {70, 72}, {70, 62}};
+    p.drawPolyline(trayLine, 4);
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString file = root + QLatin1Char('/') + path;
@@ -100,5 +135,6 @@ int main(int argc, char **argv)
     ok &= save(drawArrow(true), root, QStringLiteral("kv/icon/Icon_ex.png"));
     ok &= save(drawArrow(false), root, QStringLiteral("kv/icon/Icon_ret.png"));
     ok &= save(drawAlphaBack(), root, QStringLiteral("images/alphaback.png"));
+    ok &= save(drawUpdate(), root, QStringLiteral("icons/update.png"));
     return ok ? 0 : 1;
 }

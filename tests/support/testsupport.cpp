@@ -19,12 +19,16 @@ void prepareEnvironment()
 void prepareApplication()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
-    // Owned by the application for the whole run.
-    auto *translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral(":/qm/language_en.qm")))
-        QCoreApplication::installTranslator(translator);
-    else
-        qWarning("test support: the English catalogue is missing");
+    // Owned by the application for the whole run: the pages' catalogue and the
+    // update windows' one.
+    const QString catalogues[] = {QStringLiteral(":/qm/language_en.qm"), QStringLiteral(":/update/update_en.qm")};
+    for (const QString &catalogue : catalogues) {
+        auto *translator = new QTranslator(qApp);
+        if (translator->load(catalogue))
+            QCoreApplication::installTranslator(translator);
+        else
+            qWarning("test support: the English catalogue %s is missing", qPrintable(catalogue));
+    }
 }
 
 bool runningAsRoot()

@@ -7,9 +7,9 @@ namespace testsupport {
 
 // Sets up the process the way every test expects: offscreen platform, test-mode
 // standard paths (never the user's folders), the fusion style and the English
-// catalogue. Call before constructing the application object.
+// catalogues. Call before constructing the application object.
 void prepareEnvironment();
-// After the application object exists: style and catalogue.
+// After the application object exists: style and catalogues.
 void prepareApplication();
 
 // True when running as root, where permission-based failures do not happen.

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QNetworkReply>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QNetworkAccessManager;
+
+namespace Ui {
+class Downloader;
+}
+
+// The small application-modal window that downloads an update: progress with
+// sizes and time left, the data appended to "<name>.part" in the download
+// folder and renamed when complete, then the offer to start it. The file is
+// only kept, and only started, when its SHA-256 digest matches the one the
+// manifest announced.
+class Downloader : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Downloader(QWidget *parent = nullptr);
+    ~Downloader() override;
+
+    void setDownloadDir(const QString &folder);
+    QString downloadDirPath() const;
+    // The digest the finished file must have, as 64 hex digits. Anything else
+    // leaves none, and then no download is kept.
+    void setSha256(const QString &hex);
+
+    QString getFileName() const { return fileName; }
+    bool getUseCustomInstallProcedures() const { return useCustomInstallProcedures; }
+
+    // The label texts, for a transfer of received of total bytes that has run
+    // elapsedSeconds so far.
+    static QString sizeText(qint64 bytes);
+    static QString downloadingText(qint64 received, qint64 total);
+    static QString timeRemainingText(qint64 received, qint64 total, qint64 elapsedSeconds);
+
+    static float roundToHundredths(float value);
+
+signals:
+    void downloadFinished(QString url, QString filepath);
+
+public slots:
+    void setUrlId(QString url);
+    void startDownload(QUrl url);
+    void setFileName(QString file);
+    void setUserAgentString(QString agent);
+    void setUseCustomInstallProcedures(bool custom);
+    void setMandatoryUpdate(bool mandatory_update);
+
+    void finished();
+    bool openDownload();
+    void installUpdate();
+    void cancelDownload();
+    void writeFile(qint64 received, qint64 total);
+    void calculateSizes(qint64 received, qint64 total);
+    void updateProgress(qint64 received, qint64 total);
+    void calculateTimeRemaining(qint64 received, qint64 total);
+    void onReadyRead();
+    void onError(QNetworkReply::NetworkError error);
+    void clearUp();
+
+private:
+    QString partPath() const;
+    QString finalPath() const;
+    void beginDownload(const QUrl &url);
+    void followRedirect();
+    bool storeDownload();
+    bool matchesSha256(const QString &path) const;
+    void removeFiles();
+    void reportFailure();
+
+    QString urlId;
+    qint64 startTime = 0;
+    QDir downloadDir;
+    QString fileName;
+    Ui::Downloader *ui;
+    QNetworkReply *reply = nullptr;
+    QString userAgentString;
+    bool useCustomInstallProcedures = false;
+    bool mandatoryUpdate = false;
+    QNetworkAccessManager *manager;
+
+    QByteArray expectedSha256;
+    int redirectCount = 0;
+    bool writeFailed = false;
+};

@@ -1,0 +1,488 @@
+#include "testsupport.h"
+
+#include "downloader.h"
+#include "messageboxanswers.h"
+#include "testfiles.h"
+#include "testhttpserver.h"
+#include "updatesupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using testsupport::MessageBoxAnswers;
+using testsupport::TestHttpServer;
+
+namespace {
+
+QString sha256Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(size);
+    for (char &b : bytes)
+        b = char(generator.bounded(256));
+    return bytes;
+}
+
+template<typename T>
+T *child(QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QString::fromLatin1(name));
+}
+
+const QString cannotExecute = QStringLiteral("Cannot execute downloaded package!");
+
+} // namespace
+
+class TestDownloader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void sizeTexts_data();
+    void sizeTexts();
+    void timeTexts_data();
+    void timeTexts();
+    void fileNames_data();
+    void fileNames();
+    void window();
+
+    void download_data();
+    void download();
+    void downloadFails_data();
+    void downloadFails();
+    void halfwayThenMandatoryCancel_data();
+    void halfwayThenMandatoryCancel();
+    void cancelBeforeStart();
+    void startInstaller_data();
+    void startInstaller();
+
+private:
+    // A downloader set up for one file of the test folder.
+    void prepare(Downloader &downloader, const QByteArray &expectedContent, bool mandatory = false);
+    QString folder() const { return m_dir->filePath(QStringLiteral("updates")); }
+
+    std::function<void()> m_previousQuit;
+    int m_quits = 0;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestDownloader::initTestCase()
+{
+    m_previousQuit = setQuitFunction([this] { ++m_quits; });
+}
+
+void TestDownloader::cleanupTestCase()
+{
+    setQuitFunction(m_previousQuit);
+}
+
+void TestDownloader::init()
+{
+    m_quits = 0;
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestDownloader::prepare(Downloader &downloader, const QByteArray &expectedContent, bool mandatory)
+{
+    downloader.setDownloadDir(folder());
+    downloader.setUrlId(QStringLiteral("manifest-address"));
+    downloader.setFileName(QStringLiteral("setup.bin"));
+    downloader.setSha256(sha256Hex(expectedContent));
+    downloader.setMandatoryUpdate(mandatory);
+}
+
+void TestDownloader::sizeTexts_data()
+{
+    QTest::addColumn<qint64>("received");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bytes") << qint64(1023) << qint64(1023)
+                           << QStringLiteral("Downloading updates (1023 bytes of 1023 bytes)");
+    QTest::newRow("one KB") << qint64(1024) << qint64(1048575)
+                            << QStringLiteral("Downloading updates (1 KB of 1023 KB)");
+    QTest::newRow("one MB") << qint64(1048576) << qint64(3670016)
+                            << QStringLiteral("Downloading updates (1 MB of 3 MB)");
+    QTest::newRow("whole units") << qint64(524288) << qint64(3145728)
+                                 << QStringLiteral("Downloading updates (512 KB of 3 MB)");
+}
+
+void TestDownloader::sizeTexts()
+{
+    QFETCH(qint64, received);
+    QFETCH(qint64, total);
+    QFETCH(QString, text);
+    QCOMPARE(Downloader::downloadingText(received, total), text);
+}
+
+void TestDownloader::timeTexts_data()
+{
+    QTest::addColumn<qint64>("received");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<QString>("text");
+    // received bytes in elapsed seconds give the rate; the rest at that rate
+    // is the remaining time named in the row.
+    QTest::newRow("90 s") << qint64(100) << qint64(1000) << qint64(10) << QStringLiteral("Time remaining: 2 minutes");
+    QTest::newRow("61 s") << qint64(100) << qint64(710) << qint64(10) << QStringLiteral("Time remaining: 1 minute");
+    QTest::newRow("60 s") << qint64(100) << qint64(700) << qint64(10) << QStringLiteral("Time remaining: 60 seconds");
+    QTest::newRow("1.2 s") << qint64(1000) << qint64(1012) << qint64(100) << QStringLiteral("Time remaining: 1 second");
+    QTest::newRow("10000 s") << qint64(100) << qint64(1000100) << qint64(1) << QStringLiteral("Time remaining: about 3 hours");
+    QTest::newRow("nothing received") << qint64(0) << qint64(1000) << qint64(30)
+                                      << QStringLiteral("Time remaining: unknown");
+}
+
+void TestDownloader::timeTexts()
+{
+    QFETCH(qint64, received);
+    QFETCH(qint64, total);
+    QFETCH(qint64, elapsed);
+    QFETCH(QString, text);
+    QCOMPARE(Downloader::timeRemainingText(received, total, elapsed), text);
+}
+
+void TestDownloader::fileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("used");
+    const QString fallback = QStringLiteral("QSU_Update.bin");
+    QTest::newRow("plain") << QStringLiteral("Vellumix-Setup-1.0.0.1.exe") << QStringLiteral("Vellumix-Setup-1.0.0.1.exe");
+    QTest::newRow("address ended in /") << QString() << fallback;
+    QTest::newRow("..") << QStringLiteral("..") << fallback;
+    QTest::newRow(".") << QStringLiteral(".") << fallback;
+    QTest::newRow("backslash") << QStringLiteral("a\\b") << fallback;
+    QTest::newRow("slash") << QStringLiteral("../settings_v1.database") << fallback;
+    QTest::newRow("control character") << QStringLiteral("setup\n.bin") << fallback;
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('x')) << QString(255, QLatin1Char('x'));
+    // 128 two-byte characters: 128 characters but 256 bytes.
+    QTest::newRow("256 bytes") << QString(128, QChar(0xe9)) << fallback;
+}
+
+void TestDownloader::fileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, used);
+    Downloader downloader;
+    downloader.setFileName(name);
+    QCOMPARE(downloader.getFileName(), used);
+}
+
+void TestDownloader::window()
+{
+    Downloader downloader;
+    QCOMPARE(downloader.objectName(), QStringLiteral("Downloader"));
+    QCOMPARE(downloader.windowTitle(), QStringLiteral("Updater"));
+    QCOMPARE(downloader.windowModality(), Qt::ApplicationModal);
+    QVERIFY(!(downloader.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(downloader.windowFlags() & Qt::WindowSystemMenuHint));
+    QCOMPARE(downloader.minimumSize(), downloader.maximumSize());
+    QCOMPARE(downloader.downloadDirPath(), QDir(QDir::homePath() + QStringLiteral("/Downloads")).absolutePath());
+
+    auto *open = child<QPushButton>(&downloader, "openButton");
+    QVERIFY(open);
+    QVERIFY(open->isHidden());
+    QVERIFY(!open->isEnabled());
+    QCOMPARE(child<QPushButton>(&downloader, "stopButton")->text(), QStringLiteral("Stop"));
+    QCOMPARE(child<QLabel>(&downloader, "timeLabel")->text(), QStringLiteral("Time remaining: 0 minutes"));
+    auto *label = child<QLabel>(&downloader, "downloadLabel");
+    QCOMPARE(label->text(), QStringLiteral("Downloading updates"));
+    QVERIFY(label->font().bold());
+    auto *icon = child<QLabel>(&downloader, "updater_icon");
+    QCOMPARE(icon->pixmap().size(), QSize(96, 96));
+    QVERIFY(child<QProgressBar>(&downloader, "progressBar")->minimumWidth() >= 320);
+}
+
+void TestDownloader::download_data()
+{
+    QTest::addColumn<int>("firstStatus");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<bool>("sendLength");
+    // 0: the first address serves the file itself.
+    QTest::newRow("known size") << 0 << QByteArray() << true;
+    QTest::newRow("unknown size") << 0 << QByteArray() << false;
+    QTest::newRow("307 to a relative address") << 307 << QByteArray("setup.bin") << true;
+    QTest::newRow("302 to a path") << 302 << QByteArray("/files/setup.bin") << false;
+    QTest::newRow("200 with a Location header") << 200 << QByteArray("/files/setup.bin") << true;
+}
+
+void TestDownloader::download()
+{
+    QFETCH(int, firstStatus);
+    QFETCH(QByteArray, location);
+    QFETCH(bool, sendLength);
+
+    const QByteArray content = randomBytes(300 * 1024 + 7);
+    TestHttpServer server;
+    QVERIFY(server.isListening());
+    TestHttpServer::Response file;
+    file.body = content;
+    file.sendLength = sendLength;
+    server.serve("/files/setup.bin", file);
+    QByteArray start = "/files/setup.bin";
+    if (firstStatus) {
+        start = "/files/start";
+        TestHttpServer::Response first;
+        first.status = firstStatus;
+        first.headers.append({"Location", location});
+        // Bytes that must not end up in the download.
+        first.body = "stale";
+        server.serve(start, first);
+    }
+
+    // Leftovers of an earlier attempt go away.
+    QDir().mkpath(folder());
+    QFile(folder() + QStringLiteral("/setup.bin")).open(QIODevice::WriteOnly);
+    QFile part(folder() + QStringLiteral("/setup.bin.part"));
+    QVERIFY(part.open(QIODevice::WriteOnly));
+    part.write("old");
+    part.close();
+
+    Downloader downloader;
+    prepare(downloader, content);
+    QSignalSpy finished(&downloader, &Downloader::downloadFinished);
+    MessageBoxAnswers boxes({QMessageBox::Cancel});
+    downloader.startDownload(server.url(start));
+    QVERIFY(downloader.isVisible());
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    const QString path = folder() + QStringLiteral("/setup.bin");
+    QCOMPARE(finished.at(0).at(0).toString(), QStringLiteral("manifest-address"));
+    QCOMPARE(finished.at(0).at(1).toString(), path);
+    QCOMPARE(testsupport::folderEntries(folder()), QStringList{QStringLiteral("setup.bin")});
+    QVERIFY(testsupport::fileBytes(path) == content);
+    QCOMPARE(server.requestCount("/files/setup.bin"), 1);
+
+    // Offered to start; declined.
+    QCOMPARE(boxes.texts(),
+             QStringList{QStringLiteral("<h3>In order to install the update, you may need to quit the application.</h3>")});
+    QVERIFY(!downloader.isVisible());
+    QCOMPARE(m_quits, 0);
+}
+
+void TestDownloader::downloadFails_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<bool>("rightDigest");
+    QTest::addColumn<bool>("folderInTheWay");
+    QTest::addColumn<bool>("mandatory");
+    QTest::addColumn<int>("requests");
+    // start: "" the server's /start, which redirects to location when that is
+    // set and otherwise serves the file.
+    QTest::newRow("wrong digest") << QString() << QByteArray() << false << false << true << 1;
+    QTest::newRow("final name taken by a folder") << QString() << QByteArray() << true << true << false << 1;
+    QTest::newRow("redirection loop") << QString() << QByteArray("/start") << true << false << true << 6;
+    QTest::newRow("redirection to file:") << QString() << QByteArray("file:///etc/hostname") << true << false
+                                          << false << 1;
+    QTest::newRow("redirection to remote http") << QString() << QByteArray("{outside}/setup.bin") << true
+                                                << false << false << 1;
+    QTest::newRow("file: address") << QStringLiteral("file:///etc/hostname") << QByteArray() << true << false
+                                   << true << 0;
+    QTest::newRow("remote http address") << QStringLiteral("{outside}/setup.bin") << QByteArray() << true
+                                         << false << false << 0;
+}
+
+void TestDownloader::downloadFails()
+{
+    QFETCH(QString, start);
+    QFETCH(QByteArray, location);
+    QFETCH(bool, rightDigest);
+    QFETCH(bool, folderInTheWay);
+    QFETCH(bool, mandatory);
+    QFETCH(int, requests);
+
+    const QByteArray content = "#!/bin/sh\necho installed\n";
+    TestHttpServer server;
+    // {outside}: a server on another address of this machine, standing for a
+    // remote one that nothing may reach.
+    std::unique_ptr<TestHttpServer> outside;
+    if ((start.toUtf8() + location).contains("{outside}")) {
+        const QHostAddress address = TestHttpServer::outsideAddress();
+        if (address.isNull())
+            QSKIP("this machine has no address other than loopback");
+        outside = std::make_unique<TestHttpServer>(address);
+        outside->serve("/setup.bin", content);
+        const QByteArray base = outside->url("").toString().toUtf8();
+        start.replace(QLatin1String("{outside}"), QString::fromUtf8(base));
+        location.replace("{outside}", base);
+    }
+    if (location.isEmpty())
+        server.serve("/start", content);
+    else
+        server.redirect("/start", location);
+    const QString path = folder() + QStringLiteral("/setup.bin");
+    if (folderInTheWay)
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+
+    Downloader downloader;
+    prepare(downloader, rightDigest ? content : QByteArray("something else"), mandatory);
+    QSignalSpy finished(&downloader, &Downloader::downloadFinished);
+    MessageBoxAnswers boxes;
+    downloader.startDownload(start.isEmpty() ? server.url("/start") : QUrl(start));
+
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 30000);
+    QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Error"));
+    QCOMPARE(boxes.seen.at(0).text, cannotExecute);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(server.requests().size(), requests);
+    if (outside)
+        QCOMPARE(outside->requests().size(), 0);
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+    QCOMPARE(m_quits, mandatory ? 1 : 0);
+}
+
+void TestDownloader::halfwayThenMandatoryCancel_data()
+{
+    QTest::addColumn<bool>("sendLength");
+    QTest::addColumn<int>("barMaximum");
+    QTest::addColumn<int>("barValue");
+    QTest::addColumn<QString>("downloadText");
+    QTest::addColumn<QString>("timeText");
+    // The time label is not compared when the size is known: it changes with the clock.
+    QTest::newRow("known size") << true << 100 << 50 << QStringLiteral("Downloading updates (1 MB of 3 MB)")
+                                << QString();
+    QTest::newRow("unknown size") << false << 0 << -1 << QStringLiteral("Downloading Updates...")
+                                  << QStringLiteral("Time Remaining: Unknown");
+}
+
+void TestDownloader::halfwayThenMandatoryCancel()
+{
+    QFETCH(bool, sendLength);
+    QFETCH(int, barMaximum);
+    QFETCH(int, barValue);
+    QFETCH(QString, downloadText);
+    QFETCH(QString, timeText);
+
+    const QByteArray content = randomBytes(3670016);
+    TestHttpServer server;
+    TestHttpServer::Response file;
+    file.body = content;
+    file.sendLength = sendLength;
+    file.pauseAt = content.size() / 2;
+    server.serve("/setup.bin", file);
+
+    Downloader downloader;
+    prepare(downloader, content, true);
+    downloader.startDownload(server.url("/setup.bin"));
+
+    // What arrived is on disk already, not held in memory.
+    const QString part = folder() + QStringLiteral("/setup.bin.part");
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part).size(), qint64(content.size() / 2), 30000);
+    auto *bar = child<QProgressBar>(&downloader, "progressBar");
+    QCOMPARE(bar->maximum(), barMaximum);
+    QCOMPARE(bar->value(), barValue);
+    QCOMPARE(child<QLabel>(&downloader, "downloadLabel")->text(), downloadText);
+    if (!timeText.isEmpty())
+        QCOMPARE(child<QLabel>(&downloader, "timeLabel")->text(), timeText);
+
+    QSignalSpy finished(&downloader, &Downloader::downloadFinished);
+    MessageBoxAnswers boxes({QMessageBox::Yes});
+    child<QPushButton>(&downloader, "stopButton")->click();
+
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Updater"));
+    QCOMPARE(boxes.seen.at(0).text, QStringLiteral("Are you sure you want to cancel the download? This is a mandatory "
+                                                   "update, exiting now will close the application"));
+    QVERIFY(!downloader.isVisible());
+    QCOMPARE(m_quits, 1);
+    // Cancelled quietly: no error box after the question, nothing finished.
+    QTest::qWait(200);
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!QFile::exists(folder() + QStringLiteral("/setup.bin")));
+}
+
+void TestDownloader::cancelBeforeStart()
+{
+    for (const bool mandatory : {false, true}) {
+        m_quits = 0;
+        Downloader downloader;
+        downloader.setMandatoryUpdate(mandatory);
+        MessageBoxAnswers boxes;
+        child<QPushButton>(&downloader, "stopButton")->click();
+        QVERIFY(!downloader.isVisible());
+        QCOMPARE(m_quits, mandatory ? 1 : 0);
+        QVERIFY(boxes.seen.isEmpty());
+    }
+}
+
+void TestDownloader::startInstaller_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("changedBeforeStart");
+    QTest::newRow("Ok starts it") << int(QMessageBox::Ok) << false;
+    QTest::newRow("Cancel leaves Open") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("changed before start") << int(QMessageBox::Ok) << true;
+}
+
+void TestDownloader::startInstaller()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, changedBeforeStart);
+
+    const QString marker = m_dir->filePath(QStringLiteral("marker"));
+    const QByteArray script = "#!/bin/sh\necho started > '" + marker.toUtf8() + "'\n";
+    TestHttpServer server;
+    server.serve("/Vellumix%20Setup.sh", script);
+
+    Downloader downloader;
+    prepare(downloader, script);
+    downloader.setFileName(QStringLiteral("Vellumix Setup.sh"));
+    const QString path = folder() + QStringLiteral("/Vellumix Setup.sh");
+
+    MessageBoxAnswers boxes({QMessageBox::StandardButton(answer)});
+    if (changedBeforeStart) {
+        // Someone swaps the file while the question is open.
+        connect(&downloader, &Downloader::downloadFinished, this, [path] {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+                file.write("echo changed\n");
+        });
+    }
+    downloader.startDownload(server.url("/Vellumix%20Setup.sh"));
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.seen.isEmpty() && !downloader.isVisible(), 30000);
+
+    auto *open = child<QPushButton>(&downloader, "openButton");
+    auto *time = child<QLabel>(&downloader, "timeLabel");
+    if (answer == QMessageBox::Cancel) {
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(open->isEnabled());
+        QVERIFY(!open->isHidden());
+        QCOMPARE(time->text(), QStringLiteral("Click the \"Open\" button to apply the update"));
+        QCOMPARE(m_quits, 0);
+        QVERIFY(QFile::exists(path));
+    } else if (changedBeforeStart) {
+        QCOMPARE(boxes.texts().value(1), cannotExecute);
+        QCOMPARE(m_quits, 0);
+        QVERIFY(!QFile::exists(path));
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(marker));
+    } else {
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.at(0).informativeText, QStringLiteral("Click \"OK\" to begin installing the update"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 30000);
+        QCOMPARE(testsupport::fileBytes(marker), QByteArray("started\n"));
+        QCOMPARE(m_quits, 1);
+    }
+}
+
+VELLUMIX_TEST_MAIN(TestDownloader)
+#include "tst_downloader.moc"

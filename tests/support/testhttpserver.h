@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QUrl>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testsupport {
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// A small HTTP/1.1 server on 127.0.0.1 (or another address of this machine)
+// and a free port, for the network code's tests. Each path gets a fixed response; every request is recorded with its
+// headers. One response per connection, which then closes.
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Response
+    {
+        int status = 200;
+        HttpHeaders headers;
+        QByteArray body;
+        // Without it the body ends where the connection closes.
+        bool sendLength = true;
+        // Holds the body after this many bytes until release(). The last of
+        // those bytes comes a moment after the others, so that the client's
+        // progress report (a few per second at most) reaches the pause point.
+        qint64 pauseAt = -1;
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        HttpHeaders headers;
+        // The first header of that name, compared without regard to case.
+        QByteArray header(const QByteArray &name) const;
+    };
+
+    // Listens on address (loopback unless given), on a free port.
+    explicit TestHttpServer(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost),
+                            QObject *parent = nullptr);
+    ~TestHttpServer() override;
+
+    // An IPv4 address of this machine that is not loopback, for a server that
+    // stands for a remote one; null when the machine has none.
+    static QHostAddress outsideAddress();
+
+    bool isListening() const;
+    // http://<address>:<port> followed by path.
+    QUrl url(const QByteArray &path) const;
+
+    void serve(const QByteArray &path, const Response &response);
+    void serve(const QByteArray &path, const QByteArray &body);
+    // A redirection to location, as given (absolute or relative).
+    void redirect(const QByteArray &path, const QByteArray &location, int status = 302);
+    // Paths without a response get 404.
+
+    // Sends the rest of every held body.
+    void release();
+    // Bodies held at their pause point right now.
+    int pausedCount() const;
+
+    QList<Request> requests() const { return m_requests; }
+    int requestCount(const QByteArray &path) const;
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void respond(QTcpSocket *socket, const Request &request);
+
+    struct Held
+    {
+        QPointer<QTcpSocket> socket;
+        QByteArray rest;
+    };
+
+    QTcpServer *m_server;
+    QHash<QByteArray, Response> m_responses;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+    QList<Request> m_requests;
+    QList<Held> m_held;
+};
+
+} // namespace testsupport
