@@ -193,8 +193,11 @@ void HeifBoxReader::readItemInfo(QByteArrayView iinf)
             broken = "item information truncated";
             return;
         }
-        if (!items.contains(id))
-            items[id].type = type;
+        Item &item = items[id];
+        // An item listed twice may be read one way here and another in libheif.
+        item.duplicate = item.listed;
+        item.listed = true;
+        item.type = type;
     }
     if (truncated)
         broken = "item information truncated";
@@ -229,8 +232,9 @@ void HeifBoxReader::readLocations(QByteArrayView box)
         const qsizetype extentsAt = cursor.position();
         cursor.skip(qint64(extents) * extentBytes);
         const auto found = items.find(id);
-        if (!cursor.ok() || found == items.end() || found->located)
+        if (!cursor.ok() || found == items.end())
             continue;
+        found->duplicate = found->duplicate || found->located;
         found->located = true;
         // Only data in this file, at an offset in the file or in idat, is
         // read; extents that take no bytes would let a few bytes list
@@ -390,9 +394,12 @@ bool HeifBoxReader::costOf(quint32 id, int depth, DecodeCost *cost, const char *
         *problem = "reference to a missing item";
         return false;
     }
+    if (found->duplicate) {
+        *problem = "item listed twice";
+        return false;
+    }
 
     DecodeCost result;
-    result.declared = found->declared;
     bool ok = false;
     switch (found->type) {
     case fourcc("hvc1"):
@@ -409,8 +416,8 @@ bool HeifBoxReader::costOf(quint32 id, int depth, DecodeCost *cost, const char *
     }
     if (!ok)
         return false;
-    if (result.declared.isValid())
-        result.longestSide = qMax(result.longestSide, qMax(result.declared.width(), result.declared.height()));
+    if (found->declared.isValid())
+        result.longestSide = qMax(result.longestSide, qMax(found->declared.width(), found->declared.height()));
     known.insert(id, result);
     *cost = result;
     return true;

@@ -21,7 +21,6 @@ public:
     // What decoding one image builds, derived images counted through.
     struct DecodeCost
     {
-        QSize declared;            // the image's own extent (ispe); invalid when absent
         qint64 canvasPixels = 0;   // grid and overlay canvases, all of them
         qint64 largestPicture = 0; // pixels of the largest canvas or coded picture
         qint64 tilePixels = 0;     // coded pictures, in whole 64 x 64 blocks
@@ -40,7 +39,9 @@ private:
     struct Item
     {
         quint32 type = 0;
-        QSize declared;
+        bool listed = false;
+        bool duplicate = false; // listed or located twice
+        QSize declared; // ispe; invalid when absent
         quint32 configType = 0;
         QByteArrayView config;
         bool located = false;
