@@ -13,7 +13,8 @@ constexpr quint32 fourcc(const char (&name)[5])
 }
 
 // Honest files nest one or two levels (a grid of coded tiles, an identity
-// image over a grid); a reference cycle would nest for ever.
+// image over a grid, the alpha grid of a grid); a reference cycle would nest
+// for ever.
 constexpr int maxDepth = 8;
 
 // Sums stay below this instead of overflowing: 65535 references to items of
@@ -36,6 +37,23 @@ int clampToInt(quint64 value)
 qint64 inBlocks(int side)
 {
     return (qint64(side) + 63) / 64 * 64;
+}
+
+// The item types libheif decodes: coded pictures and images derived from them.
+bool decodable(quint32 type)
+{
+    return type == fourcc("hvc1") || type == fourcc("av01") || type == fourcc("grid") || type == fourcc("iovl")
+        || type == fourcc("iden");
+}
+
+// Adds the cost of a part decoded with an image (a tile, an auxiliary).
+void include(HeifBoxReader::DecodeCost *cost, const HeifBoxReader::DecodeCost &part)
+{
+    cost->canvasPixels = add(cost->canvasPixels, part.canvasPixels);
+    cost->tilePixels = add(cost->tilePixels, part.tilePixels);
+    cost->largestPicture = qMax(cost->largestPicture, part.largestPicture);
+    cost->longestSide = qMax(cost->longestSide, part.longestSide);
+    cost->depth = qMax(cost->depth, part.depth + 1);
 }
 
 // Big-endian fields read in order. Reading past the end yields zeros and
@@ -130,27 +148,17 @@ void HeifBoxReader::readMeta(QByteArrayView meta)
     qsizetype at = 4; // a full box: version and flags come first
     Box box;
     bool truncated = meta.size() < at;
+    const struct
+    {
+        quint32 type;
+        QByteArrayView *box;
+    } wanted[] = {{fourcc("iinf"), &iinf}, {fourcc("iloc"), &locations}, {fourcc("idat"), &idat},
+                  {fourcc("iref"), &iref}, {fourcc("iprp"), &iprp}};
     while (!truncated && nextBox(meta, at, box, truncated)) {
-        QByteArrayView *slot = nullptr;
-        switch (box.type) {
-        case fourcc("iinf"):
-            slot = &iinf;
-            break;
-        case fourcc("iloc"):
-            slot = &locations;
-            break;
-        case fourcc("idat"):
-            slot = &idat;
-            break;
-        case fourcc("iref"):
-            slot = &iref;
-            break;
-        case fourcc("iprp"):
-            slot = &iprp;
-            break;
+        for (const auto &child : wanted) {
+            if (box.type == child.type && child.box->isNull()) // the first counts, as for libheif
+                *child.box = box.payload;
         }
-        if (slot && slot->isNull()) // the first of each counts, as for libheif
-            *slot = box.payload;
     }
     if (truncated) {
         broken = "meta box truncated";
@@ -268,6 +276,15 @@ void HeifBoxReader::readReferences(QByteArrayView iref)
             truncated = true;
             break;
         }
+        if (box.type == fourcc("auxl")) {
+            // An auxiliary image names the images it belongs to.
+            for (int i = 0; i < count; ++i) {
+                const auto master = items.find(quint32(entry.read(idSize)));
+                if (master != items.end())
+                    master->auxiliaries.append(from);
+            }
+            continue;
+        }
         const auto found = items.find(from);
         if (box.type != fourcc("dimg") || found == items.end())
             continue;
@@ -382,7 +399,7 @@ bool HeifBoxReader::costOf(quint32 id, int depth, DecodeCost *cost, const char *
 {
     const auto done = known.constFind(id);
     if (depth > maxDepth || (done != known.cend() && depth + done->depth > maxDepth)) {
-        *problem = "derived images nested too deeply";
+        *problem = "images nested too deeply";
         return false;
     }
     if (done != known.cend()) {
@@ -399,23 +416,26 @@ bool HeifBoxReader::costOf(quint32 id, int depth, DecodeCost *cost, const char *
         return false;
     }
 
-    DecodeCost result;
-    bool ok = false;
-    switch (found->type) {
-    case fourcc("hvc1"):
-    case fourcc("av01"):
-        ok = codedCost(*found, &result, problem);
-        break;
-    case fourcc("grid"):
-    case fourcc("iovl"):
-    case fourcc("iden"):
-        ok = derivedCost(*found, depth, &result, problem);
-        break;
-    default:
+    if (!decodable(found->type)) {
         *problem = "item type not decodable";
-    }
-    if (!ok)
         return false;
+    }
+    DecodeCost result;
+    const bool coded = found->type == fourcc("hvc1") || found->type == fourcc("av01");
+    if (!(coded ? codedCost(*found, &result, problem) : derivedCost(*found, depth, &result, problem)))
+        return false;
+    // libheif decodes an image's alpha plane with it, and an alpha image can be
+    // a grid too. Every decodable auxiliary counts (depth maps as well): an
+    // honest one is no larger than its image.
+    for (const quint32 auxiliary : found->auxiliaries) {
+        const auto aux = items.constFind(auxiliary);
+        if (aux == items.cend() || !decodable(aux->type))
+            continue;
+        DecodeCost part;
+        if (!costOf(auxiliary, depth + 1, &part, problem))
+            return false;
+        include(&result, part);
+    }
     if (found->declared.isValid())
         result.longestSide = qMax(result.longestSide, qMax(found->declared.width(), found->declared.height()));
     known.insert(id, result);
@@ -497,11 +517,7 @@ bool HeifBoxReader::derivedCost(const Item &item, int depth, DecodeCost *cost, c
         DecodeCost part;
         if (!costOf(source, depth + 1, &part, problem))
             return false;
-        cost->canvasPixels = add(cost->canvasPixels, part.canvasPixels);
-        cost->tilePixels = add(cost->tilePixels, part.tilePixels);
-        cost->largestPicture = qMax(cost->largestPicture, part.largestPicture);
-        cost->longestSide = qMax(cost->longestSide, part.longestSide);
-        cost->depth = qMax(cost->depth, part.depth + 1);
+        include(cost, part);
     }
     return true;
 }

@@ -9,7 +9,8 @@
 // Tells, from a HEIF file's own boxes, what decoding one of its images will
 // build, before anything is decoded: libheif builds a grid or overlay at the
 // size its description gives and each tile at the size its coded stream
-// gives, whatever the image declares, and it lists neither.
+// gives, whatever the image declares, decodes the alpha image along, and it
+// lists none of these.
 //
 // Reads the item boxes of the file's meta box (iinf, iloc, idat, iref, ipco,
 // ipma) over bytes it does not own: every length is checked against the bytes
@@ -25,7 +26,7 @@ public:
         qint64 largestPicture = 0; // pixels of the largest canvas or coded picture
         qint64 tilePixels = 0;     // coded pictures, in whole 64 x 64 blocks
         int longestSide = 0;       // among canvases, coded pictures and declared extents
-        int depth = 0;             // levels of derived images below this one
+        int depth = 0;             // levels of tiles and auxiliaries below this one
     };
 
     // `file` must outlive the reader.
@@ -52,6 +53,7 @@ private:
         qsizetype extentsAt = 0; // inside the iloc payload
         QVector<quint32> derivedFrom; // its 'dimg' references, in order
         int referenceLists = 0;
+        QVector<quint32> auxiliaries; // items naming it in their 'auxl' references
     };
 
     void readMeta(QByteArrayView meta);

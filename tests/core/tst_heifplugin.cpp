@@ -618,22 +618,22 @@ void TestHeifPlugin::gridImages_data()
         QTest::newRow("2 x 2 AV1 tiles") << file(heicmaker::gridItems(av1, 2, 2, size, size)) << size << true
                                          << QString();
 
+    const auto hiddenGrid = [](quint32 id, int rows, int columns, const QSize &output, const QList<quint32> &sources) {
+        Item grid;
+        grid.id = id;
+        grid.type = "grid";
+        grid.inIdat = true;
+        grid.hidden = true;
+        grid.data = heicmaker::gridDescription(rows, columns, output);
+        grid.properties = {heicmaker::ispeBox(output)};
+        grid.sources = sources;
+        return grid;
+    };
     // Two grids of one row each, stacked by a third.
     QList<Item> nested = valid;
-    Item upper;
-    upper.type = "grid";
-    upper.inIdat = true;
-    upper.hidden = true;
-    upper.data = heicmaker::gridDescription(1, 2, QSize(128, 48));
-    upper.properties = {heicmaker::ispeBox(QSize(128, 48))};
-    upper.id = 20;
-    upper.sources = {2, 3};
-    Item lower = upper;
-    lower.id = 21;
-    lower.sources = {4, 5};
     nested[0].data = heicmaker::gridDescription(2, 1, size);
     nested[0].sources = {20, 21};
-    nested << upper << lower;
+    nested << hiddenGrid(20, 1, 2, QSize(128, 48), {2, 3}) << hiddenGrid(21, 1, 2, QSize(128, 48), {4, 5});
     QTest::newRow("grid of grids") << file(nested) << size << true << QString();
 
     // The fuzzer's finding in small: narrow declared, wide output, within
@@ -653,6 +653,14 @@ void TestHeifPlugin::gridImages_data()
         nestedLarge[i] = largeTiles.at(i);
     QTest::newRow("grid of grids of tiles far larger than declared")
         << file(nestedLarge) << QSize() << false << beyond.arg(128).arg(96);
+
+    // libheif decodes the alpha image along with its image.
+    QList<Item> alpha = valid;
+    alpha << hiddenGrid(30, 1, 1, QSize(1280, 960), {2});
+    alpha.last().properties << heicmaker::alphaAuxiliaryBox();
+    alpha.last().auxiliaryFor = 1;
+    QTest::newRow("alpha grid far larger than declared") << file(alpha) << QSize() << false
+                                                         << beyond.arg(128).arg(96);
 
     QList<Item> truncated = valid;
     truncated[0].sources = {2, 3};
@@ -678,14 +686,8 @@ void TestHeifPlugin::gridImages()
     QFETCH(bool, quadrants);
     QFETCH(QString, warning);
     QVERIFY(!file.isEmpty());
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    QHeifHandler handler;
-    handler.setDevice(&buffer);
     MessageCapture messages;
-    QImage image;
-    const bool read = handler.read(&image);
-    QCOMPARE(read, expected.isValid());
+    const QImage image = readThroughHandler(file);
     QCOMPARE(image.size(), expected.isValid() ? expected : QSize(0, 0));
     if (!warning.isEmpty())
         QVERIFY2(messages.contains(QtWarningMsg, warning), qPrintable(messages.dump()));
