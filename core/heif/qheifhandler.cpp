@@ -169,7 +169,7 @@ bool QHeifHandler::fitsAllocationLimit(qint64 pixels) const
 }
 
 bool QHeifHandler::decodeStaysBounded(quint32 id, const QSize &declared, qint64 declaredPixels,
-                                      int sideLimit) const
+                                      int sideLimit)
 {
     if (!context->boxes)
         context->boxes = std::make_unique<HeifBoxReader>(context->data);

@@ -58,7 +58,7 @@ private:
     bool fitsAllocationLimit(qint64 pixels) const;
     // Reads from the file's boxes what decoding image `id` builds and refuses
     // (with a warning) what far exceeds its declared size or the limits.
-    bool decodeStaysBounded(quint32 id, const QSize &declared, qint64 declaredPixels, int sideLimit) const;
+    bool decodeStaysBounded(quint32 id, const QSize &declared, qint64 declaredPixels, int sideLimit);
 
     mutable std::unique_ptr<LoadedContext> context;
     int quality = 50;
