@@ -49,6 +49,20 @@ void writeSeeds(const QString &path)
                   heicmaker::withMajorBrand(single, brand));
     writeSeed(dir, QStringLiteral("seed-declared-large.heic"),
               heicmaker::withDeclaredSize(single, QSize(20000, 20000)));
+    // Grids of four tiles, so that mutations reach the item boxes and the
+    // parameter sets the grid check reads.
+    for (const auto codec : {heicmaker::Codec::Hevc, heicmaker::Codec::Av1}) {
+        QList<heicmaker::CodedPicture> tiles;
+        for (const QColor &colour : heicmaker::quadrantColours()) {
+            QImage tile(32, 24, QImage::Format_RGB32);
+            tile.fill(colour);
+            tiles << heicmaker::encodePicture(tile, codec);
+        }
+        if (tiles.first().data.isEmpty())
+            continue;
+        writeSeed(dir, QStringLiteral("seed-grid-%1.heic").arg(codec == heicmaker::Codec::Hevc ? "hevc" : "av1"),
+                  heicmaker::assembleHeif(heicmaker::gridItems(tiles, 2, 2, QSize(60, 44), QSize(60, 44)), 1));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "qheifhandler.h"
 
+#include "heifboxreader.h"
 #include "heifpointers.h"
 
 #include <QDebug>
@@ -157,14 +158,39 @@ void QHeifHandler::loadContext() const
     context = std::move(record);
 }
 
-bool QHeifHandler::fitsAllocationLimit(int width, int height) const
+bool QHeifHandler::fitsAllocationLimit(qint64 pixels) const
 {
     const int limitMegabytes = QImageReader::allocationLimit();
     if (limitMegabytes <= 0)
         return true;
-    // Decoded as 4 bytes per pixel; counted the way the toolkit's own handlers do.
-    const qint64 bytes = qint64(width) * qint64(height) * 4;
-    return (bytes >> 20) <= limitMegabytes;
+    // Decoded as 4 bytes per pixel; counted the way the toolkit's own handlers
+    // do (whole megabytes past the limit), without multiplying a huge count.
+    return pixels < (qint64(limitMegabytes) + 1) << 18;
+}
+
+bool QHeifHandler::decodeStaysBounded(quint32 id, const QSize &declared, qint64 declaredPixels,
+                                      int sideLimit)
+{
+    if (!context->boxes)
+        context->boxes = std::make_unique<HeifBoxReader>(context->data);
+    HeifBoxReader::DecodeCost cost;
+    const char *problem = "";
+    if (!context->boxes->decodeCost(id, &cost, &problem)) {
+        qWarning("QHeifHandler::read() cannot tell what the image decodes to: %s", problem);
+        return false;
+    }
+    // An honest grid covers its declared extent with tiles that overhang it
+    // by less than a tile, and a coded picture pads it to whole coding
+    // blocks; four times the declared area leaves room for both, and tiny
+    // images count as at least one 64 x 64 block.
+    const qint64 allowed = 4 * qMax<qint64>(declaredPixels, 64 * 64);
+    if (cost.canvasPixels > allowed || cost.tilePixels > allowed || cost.longestSide > sideLimit
+        || !fitsAllocationLimit(cost.largestPicture)) {
+        qWarning("QHeifHandler::read() image decodes far beyond its declared size: %d x %d", declared.width(),
+                 declared.height());
+        return false;
+    }
+    return true;
 }
 
 bool QHeifHandler::read(QImage *image)
@@ -196,7 +222,7 @@ bool QHeifHandler::read(QImage *image)
         qWarning("QHeifHandler::read() invalid image size: %d x %d", declaredWidth, declaredHeight);
         return false;
     }
-    if (!fitsAllocationLimit(declaredWidth, declaredHeight)) {
+    if (!fitsAllocationLimit(qint64(declaredWidth) * declaredHeight)) {
         qWarning("QHeifHandler::read() image exceeds the allocation limit: %d x %d", declaredWidth,
                  declaredHeight);
         return false;
@@ -206,13 +232,19 @@ bool QHeifHandler::read(QImage *image)
     // not the declared one, and a coded stream may carry a larger picture than
     // declared too: a few hundred bytes can ask for gigabytes. An honest file
     // stays within its declared extent plus the coder's padding (to whole
-    // coding blocks), so libheif gets that as its limit for this decode. The
-    // limit stays on the context: set it for every image, the large ones too.
-    const int extent = qMax(qMax(declaredWidth, declaredHeight),
-                            qMax(heif_image_handle_get_ispe_width(handle.get()),
-                                 heif_image_handle_get_ispe_height(handle.get())));
-    heif_context_set_maximum_image_size_limit(context->context.get(),
-                                              int(qMin<qint64>(2 * qint64(extent) + 64, libheifSizeLimit)));
+    // coding blocks), so no side may pass twice the extent, and libheif gets
+    // that as its limit too. The limit stays on the context: set it for every
+    // image, the large ones too.
+    const int ispeWidth = heif_image_handle_get_ispe_width(handle.get());
+    const int ispeHeight = heif_image_handle_get_ispe_height(handle.get());
+    const int extent = qMax(qMax(declaredWidth, declaredHeight), qMax(ispeWidth, ispeHeight));
+    const int sideLimit = int(qMin<qint64>(2 * qint64(extent) + 64, libheifSizeLimit));
+    // A crop makes the declared size smaller than the extent the picture is decoded at.
+    const qint64 declaredPixels = qMax(qint64(declaredWidth) * declaredHeight, qint64(ispeWidth) * ispeHeight);
+    if (!decodeStaysBounded(context->ids.at(context->current), QSize(declaredWidth, declaredHeight),
+                            declaredPixels, sideLimit))
+        return false;
+    heif_context_set_maximum_image_size_limit(context->context.get(), sideLimit);
 
     heif_image *rawImage = nullptr;
     error = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,

@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QImageIOHandler>
+#include <QSize>
 #include <QVector>
 
 #include <memory>
 
+class HeifBoxReader;
 class QIODevice;
 struct heif_context;
 
@@ -46,12 +48,17 @@ private:
         std::shared_ptr<heif_context> context;
         QVector<quint32> ids;
         int current = 0;
+        // The file's item boxes, read at the first decode.
+        std::unique_ptr<HeifBoxReader> boxes;
     };
 
     // Reads the device once and parses it; leaves `context` null on failure.
     // The option/count queries are const to the toolkit but load lazily.
     void loadContext() const;
-    bool fitsAllocationLimit(int width, int height) const;
+    bool fitsAllocationLimit(qint64 pixels) const;
+    // Reads from the file's boxes what decoding image `id` builds and refuses
+    // (with a warning) what far exceeds its declared size or the limits.
+    bool decodeStaysBounded(quint32 id, const QSize &declared, qint64 declaredPixels, int sideLimit);
 
     mutable std::unique_ptr<LoadedContext> context;
     int quality = 50;

@@ -168,6 +168,8 @@ private slots:
     void writeFailures();
     void badInput_data();
     void badInput();
+    void gridImages_data();
+    void gridImages();
     void fuzzRegressions_data();
     void fuzzRegressions();
 };
@@ -578,6 +580,119 @@ void TestHeifPlugin::badInput()
     QImageReader avifReader(&avifBuffer, "heic");
     QVERIFY(!avifReader.canRead());
     QVERIFY(avifReader.read().isNull());
+}
+
+void TestHeifPlugin::gridImages_data()
+{
+    // Grid files assembled from tiles that libheif coded. Expected: the size
+    // read, or an invalid size for a refusal with `warning` (when given).
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("quadrants");
+    QTest::addColumn<QString>("warning");
+    using heicmaker::CodedPicture;
+    using heicmaker::Item;
+    const auto tiles = [](const QSize &size, heicmaker::Codec codec) {
+        QList<CodedPicture> coded;
+        for (const QColor &colour : heicmaker::quadrantColours()) {
+            QImage tile(size, QImage::Format_RGB32);
+            tile.fill(colour);
+            coded << heicmaker::encodePicture(tile, codec);
+        }
+        return coded;
+    };
+    const auto file = [](const QList<Item> &items) { return heicmaker::assembleHeif(items, 1); };
+    const QList<CodedPicture> quadrants = tiles(QSize(64, 48), heicmaker::Codec::Hevc);
+    const QSize size(128, 96);
+    const QList<Item> valid = heicmaker::gridItems(quadrants, 2, 2, size, size);
+    const QString beyond = QStringLiteral("QHeifHandler::read() image decodes far beyond its declared size: %1 x %2");
+
+    QTest::newRow("2 x 2 tiles") << file(valid) << size << true << QString();
+    // A phone's 4032 x 3024 photo: tiles of 512 x 512 overhanging the declared size.
+    const CodedPicture phoneTile = heicmaker::encodePicture(heicmaker::quadrantImage(QSize(512, 512)));
+    QTest::newRow("3 x 2 tiles of 512 x 512 cropped to 1500 x 1000")
+        << file(heicmaker::gridItems(QList<CodedPicture>(6, phoneTile), 2, 3, QSize(1500, 1000), QSize(1500, 1000)))
+        << QSize(1500, 1000) << false << QString();
+    const QList<CodedPicture> av1 = tiles(QSize(64, 48), heicmaker::Codec::Av1);
+    if (!av1.first().data.isEmpty())
+        QTest::newRow("2 x 2 AV1 tiles") << file(heicmaker::gridItems(av1, 2, 2, size, size)) << size << true
+                                         << QString();
+
+    const auto hiddenGrid = [](quint32 id, int rows, int columns, const QSize &output, const QList<quint32> &sources) {
+        Item grid;
+        grid.id = id;
+        grid.type = "grid";
+        grid.inIdat = true;
+        grid.hidden = true;
+        grid.data = heicmaker::gridDescription(rows, columns, output);
+        grid.properties = {heicmaker::ispeBox(output)};
+        grid.sources = sources;
+        return grid;
+    };
+    // Two grids of one row each, stacked by a third.
+    QList<Item> nested = valid;
+    nested[0].data = heicmaker::gridDescription(2, 1, size);
+    nested[0].sources = {20, 21};
+    nested << hiddenGrid(20, 1, 2, QSize(128, 48), {2, 3}) << hiddenGrid(21, 1, 2, QSize(128, 48), {4, 5});
+    QTest::newRow("grid of grids") << file(nested) << size << true << QString();
+
+    // The fuzzer's finding in small: narrow declared, wide output, within
+    // libheif's side limit.
+    QTest::newRow("output far larger than declared")
+        << file(heicmaker::gridItems(quadrants, 2, 2, QSize(1280, 960), QSize(40, 960))) << QSize() << false
+        << beyond.arg(40).arg(960);
+    // Tiles coded at 256 x 192 that declare 64 x 48.
+    QList<CodedPicture> large = tiles(QSize(256, 192), heicmaker::Codec::Hevc);
+    for (CodedPicture &tile : large)
+        tile.size = QSize(64, 48);
+    const QList<Item> largeTiles = heicmaker::gridItems(large, 2, 2, size, size);
+    QTest::newRow("tiles far larger than declared") << file(largeTiles) << QSize() << false
+                                                    << beyond.arg(128).arg(96);
+    QList<Item> nestedLarge = nested;
+    for (int i = 1; i <= 4; ++i)
+        nestedLarge[i] = largeTiles.at(i);
+    QTest::newRow("grid of grids of tiles far larger than declared")
+        << file(nestedLarge) << QSize() << false << beyond.arg(128).arg(96);
+
+    // libheif decodes the alpha image along with its image.
+    QList<Item> alpha = valid;
+    alpha << hiddenGrid(30, 1, 1, QSize(1280, 960), {2});
+    alpha.last().properties << heicmaker::alphaAuxiliaryBox();
+    alpha.last().auxiliaryFor = 1;
+    QTest::newRow("alpha grid far larger than declared") << file(alpha) << QSize() << false
+                                                         << beyond.arg(128).arg(96);
+
+    QList<Item> truncated = valid;
+    truncated[0].sources = {2, 3};
+    truncated[0].writtenSourceCount = 4;
+    QTest::newRow("truncated references") << file(truncated) << QSize() << false << QString();
+    QList<Item> missing = valid;
+    missing[0].sources = {2, 3, 4, 9};
+    QTest::newRow("tile that is no item") << file(missing) << QSize() << false << QString();
+    QList<Item> ownTile = valid.mid(0, 1);
+    ownTile[0].data = heicmaker::gridDescription(1, 1, size);
+    ownTile[0].sources = {1};
+    QTest::newRow("grid that is its own tile") << file(ownTile) << QSize() << false << QString();
+    QTest::newRow("zero-sized grid") << file(heicmaker::gridItems(quadrants, 2, 2, QSize(0, 0), size)) << QSize()
+                                     << false << QString();
+    QTest::newRow("65536 tiles") << file(heicmaker::gridItems(quadrants, 256, 256, size, size)) << QSize() << false
+                                 << QString();
+}
+
+void TestHeifPlugin::gridImages()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, expected);
+    QFETCH(bool, quadrants);
+    QFETCH(QString, warning);
+    QVERIFY(!file.isEmpty());
+    MessageCapture messages;
+    const QImage image = readThroughHandler(file);
+    QCOMPARE(image.size(), expected.isValid() ? expected : QSize(0, 0));
+    if (!warning.isEmpty())
+        QVERIFY2(messages.contains(QtWarningMsg, warning), qPrintable(messages.dump()));
+    if (quadrants)
+        compareQuadrantCentres(image, 12);
 }
 
 void TestHeifPlugin::fuzzRegressions_data()
