@@ -354,6 +354,14 @@ void TestOverlayFrames::textInput_data()
     QTest::newRow("second line") << record([](IQConvertSettings &s) { s.watermarkText = QStringLiteral("a"); })
                                  << "plainTextEdit" << Input::Key << "Return"
                                  << QStringList{"watermarkText: \"a\" -> \"\na\""} << one;
+    // Typing the start of a name picks the first family it fits (a space
+    // would open the list); the font keeps all but its family.
+    QFont mono;
+    mono.setFamilies({QStringLiteral("Liberation Mono")});
+    QTest::newRow("font by name") << defaults << "fontComboBox" << Input::Type << "Liberation"
+                                  << QStringList{QStringLiteral("textFont: %1 -> %2")
+                                                     .arg(QFont().toString(), mono.toString())}
+                                  << one;
     QTest::newRow("style, Down") << defaults << "styleComboBox" << Input::Key << "Down"
                                  << QStringList{"textStyle: 0 -> 1"} << one;
     QTest::newRow("style, End") << defaults << "styleComboBox" << Input::Key << "End"
@@ -744,6 +752,13 @@ void TestOverlayFrames::stampDialog()
         QCOMPARE(label, QStringLiteral("240x120 pixmap"));
         QVERIFY(remove->isEnabled());
         QCOMPARE(spy.modules(), QList<int>{ConvertModule::ImageStamp});
+
+        // Remove undoes it all and cannot be pressed again.
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QVERIFY(settings.stampImage.isNull());
+        QCOMPARE(shownValue(f.control(QStringLiteral("watermarkLabel"))), QString());
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(spy.count(), 2);
     } else {
         QCOMPARE(settingsDiff(IQConvertSettings(), settings).join(QLatin1String("; ")), QString());
         QCOMPARE(label, QString());
