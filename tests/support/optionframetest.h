@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -520,6 +521,51 @@ inline void checkNoRecordNoReport(FrameUnderTest f, const QString &control, Inpu
 
     QVERIFY(shownValue(widget) != before);
     QCOMPARE(spy.count(), 0);
+}
+
+// One text a frame shows with a loaded default record: a property of an
+// object, or "items", a combo box's entries in order joined by "|".
+struct TextRow
+{
+    const char *frameClass;
+    const char *object;
+    const char *property;
+    const char *expected;
+};
+
+inline void addTextRows(std::initializer_list<TextRow> rows)
+{
+    QTest::addColumn<QString>("frameClass");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("expected");
+    for (const TextRow &row : rows) {
+        QTest::addRow("%s %s %s", row.frameClass, row.object, row.property)
+            << row.frameClass << row.object << row.property << row.expected;
+    }
+}
+
+// The frame of the row's frameClass, through the English catalogue.
+inline void checkText(FrameUnderTest f)
+{
+    QFETCH(QString, object);
+    QFETCH(QString, property);
+    QFETCH(QString, expected);
+
+    IQConvertSettings settings;
+    f.load(&settings);
+    QWidget *widget = f.control(object);
+    QVERIFY2(widget, qPrintable(object));
+    if (property == QLatin1String("items")) {
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        QVERIFY2(combo, qPrintable(object));
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items.join(u'|'), expected);
+    } else {
+        QCOMPARE(widget->property(qPrintable(property)).toString(), expected);
+    }
 }
 
 } // namespace testsupport

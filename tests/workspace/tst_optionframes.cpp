@@ -373,20 +373,7 @@ void TestOptionFrames::resizeModes()
 
 void TestOptionFrames::texts_data()
 {
-    // What a default record shows, through the English catalogue; "items" is
-    // a combo box's entries in order.
-    QTest::addColumn<QString>("frameClass");
-    QTest::addColumn<QString>("object");
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QString>("expected");
-
-    const struct
-    {
-        const char *frameClass;
-        const char *object;
-        const char *property;
-        const char *expected;
-    } rows[] = {
+    addTextRows({
         {"IQResizeFrame", "modeDescLabel", "text", "Mode:"},
         {"IQResizeFrame", "modeComboBox", "items", "By Width|By Height|Percentage|Free"},
         {"IQResizeFrame", "widthDescLabel", "text", "Width:"},
@@ -410,34 +397,13 @@ void TestOptionFrames::texts_data()
         {"IQRotateFrame", "label_2", "text", "Flip:"},
         {"IQRotateFrame", "filpHChckBox", "text", "Horizontal"},
         {"IQRotateFrame", "filpVChckBox", "text", "Vertical"},
-    };
-    for (const auto &row : rows) {
-        QTest::addRow("%s %s", row.frameClass, row.object)
-            << row.frameClass << row.object << row.property << row.expected;
-    }
+    });
 }
 
 void TestOptionFrames::texts()
 {
     QFETCH(QString, frameClass);
-    QFETCH(QString, object);
-    QFETCH(QString, property);
-    QFETCH(QString, expected);
-
-    FrameUnderTest f = makeFrame(frameClass);
-    IQConvertSettings settings;
-    f.load(&settings);
-    QWidget *widget = f.control(object);
-    QVERIFY2(widget, qPrintable(object));
-    if (property == QLatin1String("items")) {
-        auto *combo = qobject_cast<QComboBox *>(widget);
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        QCOMPARE(items.join(u'|'), expected);
-    } else {
-        QCOMPARE(widget->property(qPrintable(property)).toString(), expected);
-    }
+    checkText(makeFrame(frameClass));
 }
 
 void TestOptionFrames::refusedNameCharacters_data()

@@ -769,22 +769,9 @@ void TestOverlayFrames::stampDialog()
 
 void TestOverlayFrames::texts_data()
 {
-    // What a loaded default record shows, through the English catalogue;
-    // "items" is a combo box's entries in order.
-    QTest::addColumn<QString>("frameClass");
-    QTest::addColumn<QString>("object");
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QString>("expected");
-
     const char *positions =
         "Top Left|Bottom Left|Center|Top Right|Bottom Right|Top Center|Bottom Center|Custom";
-    const struct
-    {
-        const char *frameClass;
-        const char *object;
-        const char *property;
-        const char *expected;
-    } rows[] = {
+    addTextRows({
         {"IQBorderFrame", "widthDescLabel", "text", "Width:"},
         {"IQBorderFrame", "pixelLabel", "text", "Pixels"},
         {"IQBorderFrame", "colorLabel", "text", "Color:"},
@@ -817,34 +804,13 @@ void TestOverlayFrames::texts_data()
         {"IQImageStampFrame", "positionComboBox", "items", positions},
         {"IQImageStampFrame", "xDescLabel", "text", "X:"},
         {"IQImageStampFrame", "yDescLabel", "text", "Y:"},
-    };
-    for (const auto &row : rows) {
-        QTest::addRow("%s %s %s", row.frameClass, row.object, row.property)
-            << row.frameClass << row.object << row.property << row.expected;
-    }
+    });
 }
 
 void TestOverlayFrames::texts()
 {
     QFETCH(QString, frameClass);
-    QFETCH(QString, object);
-    QFETCH(QString, property);
-    QFETCH(QString, expected);
-
-    FrameUnderTest f = makeFrame(frameClass);
-    IQConvertSettings settings;
-    f.load(&settings);
-    QWidget *widget = f.control(object);
-    QVERIFY2(widget, qPrintable(object));
-    if (property == QLatin1String("items")) {
-        auto *combo = qobject_cast<QComboBox *>(widget);
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        QCOMPARE(items.join(u'|'), expected);
-    } else {
-        QCOMPARE(widget->property(qPrintable(property)).toString(), expected);
-    }
+    checkText(makeFrame(frameClass));
 }
 
 void TestOverlayFrames::moduleEnabled_data()
