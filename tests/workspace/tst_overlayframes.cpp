@@ -19,7 +19,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -150,11 +149,6 @@ QImage markedFixture()
             image.setPixelColor(x, y, Qt::yellow);
     }
     return image;
-}
-
-bool isMark(const QColor &c)
-{
-    return c.red() > 200 && c.green() > 200 && c.blue() < 60;
 }
 
 // One pixel the conversion must give, within a tolerance per channel.
@@ -612,7 +606,6 @@ void TestOverlayFrames::shownRows_data()
         s.textPosition = PositionCustom;
         s.stampPosition = PositionCustom;
     });
-    const QStringList textRows{"fontWidget", "fontSizeComboBox", "positionWidget"};
 
     QTest::newRow("text, defaults") << "IQTextFrame" << defaults << QList<Step>()
                                     << QStringList{"fontWidget"}
