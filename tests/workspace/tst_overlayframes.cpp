@@ -1,3 +1,4 @@
+#include "messageboxanswers.h"
 #include "modalanswer.h"
 #include "imagecompare.h"
 #include "optionframetest.h"
@@ -713,13 +714,7 @@ void TestOverlayFrames::stampDialog()
         else
             typeAndAccept({picked})(dialog);
     });
-    QString boxTitle;
-    QString boxText;
-    ModalAnswer<QMessageBox> box([&](QMessageBox *shown) {
-        boxTitle = shown->windowTitle();
-        boxText = shown->text();
-        shown->button(QMessageBox::Ok)->click();
-    });
+    MessageBoxAnswers boxes({QMessageBox::Ok});
     QTest::mouseClick(f.control(QStringLiteral("selectButn")), Qt::LeftButton);
 
     QVERIFY(answer.seen);
@@ -729,11 +724,9 @@ void TestOverlayFrames::stampDialog()
     QCOMPARE(look.fileMode, QFileDialog::ExistingFile);
     QCOMPARE(look.acceptMode, QFileDialog::AcceptOpen);
 
-    QCOMPARE(box.seen, !message.isEmpty());
-    if (box.seen) {
-        QCOMPARE(boxTitle, QApplication::applicationDisplayName());
-        QCOMPARE(boxText, message);
-    }
+    QCOMPARE(boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!boxes.seen.isEmpty())
+        QCOMPARE(boxes.seen.first().title, QApplication::applicationDisplayName());
     QCOMPARE(IQSettings::instance()->lastStampDir(), folderStored ? stamps : start);
     const QString label = shownValue(f.control(QStringLiteral("watermarkLabel")));
     if (loaded) {
