@@ -107,6 +107,25 @@ QImage drawUpdate()
     return image;
 }
 
+// The add and remove buttons of 16 x 16: a plus or a minus in a round badge,
+// light on blue; the disabled remove button is grey.
+enum class Badge { Add, Remove, RemoveDisabled };
+
+QImage drawBadge(Badge badge)
+{
+    QImage image = canvas(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(badge == Badge::RemoveDisabled ? QColor(0x6e, 0x6e, 0x6e) : QColor(0x2f, 0x8f, 0xe8));
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    p.setBrush(badge == Badge::RemoveDisabled ? QColor(0xa8, 0xa8, 0xa8) : QColor(Qt::white));
+    p.drawRect(QRectF(4, 7, 8, 2));
+    if (badge == Badge::Add)
+        p.drawRect(QRectF(7, 4, 2, 8));
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString file = root + QLatin1Char('/') + path;
@@ -134,6 +153,9 @@ int main(int argc, char **argv)
     ok &= save(drawSwitch(false), root, QStringLiteral("kv/icon/check_off.png"));
     ok &= save(drawArrow(true), root, QStringLiteral("kv/icon/Icon_ex.png"));
     ok &= save(drawArrow(false), root, QStringLiteral("kv/icon/Icon_ret.png"));
+    ok &= save(drawBadge(Badge::Add), root, QStringLiteral("kv/icon/add-new.png"));
+    ok &= save(drawBadge(Badge::Remove), root, QStringLiteral("kv/icon/remove-new.png"));
+    ok &= save(drawBadge(Badge::RemoveDisabled), root, QStringLiteral("kv/icon/remove-new-disable.png"));
     ok &= save(drawAlphaBack(), root, QStringLiteral("images/alphaback.png"));
     ok &= save(drawUpdate(), root, QStringLiteral("icons/update.png"));
     return ok ? 0 : 1;

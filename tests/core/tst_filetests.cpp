@@ -19,45 +19,15 @@
 
 namespace {
 
+using testsupport::DialogLook;
+using testsupport::lookAt;
 using testsupport::ModalAnswer;
+using testsupport::typeAndAccept;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// What a file dialog showed, kept for checking after it closed.
-struct DialogLook {
-    QString title;
-    QStringList nameFilters;
-    QString directory;
-    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
-    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
-};
-
-DialogLook lookAt(const QFileDialog *dialog)
-{
-    return {dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
-            dialog->fileMode(), dialog->acceptMode()};
-}
-
-// Types names into the dialog's own name field, as a user would, and accepts.
-std::function<void(QFileDialog *)> typeAndAccept(const QStringList &names)
-{
-    return [names](QFileDialog *dialog) {
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (edit) {
-            if (names.size() == 1)
-                edit->setText(names.first());
-            else if (names.size() > 1)
-                edit->setText(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
-        }
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
-        // Still open when a question was answered "No": give up cleanly.
-        if (dialog->isVisible())
-            dialog->reject();
-    };
 }
 
 void reject(QFileDialog *dialog)

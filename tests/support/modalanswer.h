@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -39,5 +42,38 @@ private:
     std::function<void(Modal *)> m_answer;
     QTimer m_timer;
 };
+
+// What a file dialog showed, kept for checking after it closed.
+struct DialogLook {
+    QString title;
+    QStringList nameFilters;
+    QString directory;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+};
+
+inline DialogLook lookAt(const QFileDialog *dialog)
+{
+    return {dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
+            dialog->fileMode(), dialog->acceptMode()};
+}
+
+// Types names into the dialog's own name field, as a user would, and accepts.
+inline std::function<void(QFileDialog *)> typeAndAccept(const QStringList &names)
+{
+    return [names](QFileDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (edit) {
+            if (names.size() == 1)
+                edit->setText(names.first());
+            else if (names.size() > 1)
+                edit->setText(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
+        }
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+        // Still open when a question was answered "No": give up cleanly.
+        if (dialog->isVisible())
+            dialog->reject();
+    };
+}
 
 } // namespace testsupport

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -26,6 +27,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -141,7 +143,8 @@ public:
     // line edit's text control, a combo box's model, a spin box's
     // "qt_spinbox_lineedit") are left out: the control itself speaks for them.
     // So is editingFinished: disabling a focused edit ends its editing
-    // whatever its value.
+    // whatever its value; and a text edit's updateRequest, a repaint notice
+    // that its cursor's blinking sends too.
     explicit SignalRecorder(QObject *root)
     {
         QList<QObject *> objects{root};
@@ -156,7 +159,7 @@ public:
             for (int i = 0; i < meta->methodCount(); ++i) {
                 const QMetaMethod method = meta->method(i);
                 if (method.methodType() != QMetaMethod::Signal || method.name() == "destroyed"
-                    || method.name() == "editingFinished")
+                    || method.name() == "editingFinished" || method.name() == "updateRequest")
                     continue;
                 auto spy = std::make_unique<QSignalSpy>(object, method);
                 if (!spy->isValid())
@@ -221,8 +224,12 @@ inline QString shownValue(const QWidget *control)
             return button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
         return button->text();
     }
-    if (auto *label = qobject_cast<const QLabel *>(control))
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        const QPixmap pixmap = label->pixmap();
+        if (label->text().isEmpty() && !pixmap.isNull())
+            return QStringLiteral("%1x%2 pixmap").arg(pixmap.width()).arg(pixmap.height());
         return label->text();
+    }
     if (auto *text = qobject_cast<const QPlainTextEdit *>(control))
         return text->toPlainText();
     return QStringLiteral("<%1 shows nothing known>").arg(QLatin1String(control->metaObject()->className()));
@@ -255,7 +262,14 @@ enum class Input {
     Key,            // one key named as QKeySequence spells it ("Down", "End")
     ClickIndicator, // a click on the indicator of a check box or radio button
     WheelUp,        // one notch of the mouse wheel away from the user
+    Click,          // a left click in the middle of the control
 };
+
+} // namespace testsupport
+
+Q_DECLARE_METATYPE(testsupport::Input)
+
+namespace testsupport {
 
 // Types text key by key, any character ("\b" is Backspace). QTest::keyClicks
 // knows only part of ASCII.
@@ -289,6 +303,9 @@ inline void applyInput(QWidget *control, Input input, const QString &argument)
         break;
     case Input::ClickIndicator:
         clickIndicator(qobject_cast<QAbstractButton *>(control));
+        break;
+    case Input::Click:
+        QTest::mouseClick(control, Qt::LeftButton);
         break;
     case Input::WheelUp: {
         const QPointF centre = QRectF(control->rect()).center();
@@ -354,6 +371,202 @@ struct FrameUnderTest
     }
 };
 
+// The default record with a few fields changed.
+inline IQConvertSettings record(const std::function<void(IQConvertSettings &)> &change)
+{
+    IQConvertSettings settings;
+    change(settings);
+    return settings;
+}
+
+// Columns of a load table: a control and what it shows after loading the
+// default record and after loading the changed one.
+inline void addLoadColumns()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shownByDefault");
+    QTest::addColumn<QString>("shownChanged");
+}
+
+// Loads the defaults, the changed record twice and the defaults again: the
+// control follows every load, and nothing reports or writes. The changed
+// record has the module off, which disables every control of the table but
+// those kept enabled (labels, and the inputs that stay usable while off).
+inline void checkLoad(FrameUnderTest f, const IQConvertSettings &changed,
+                      const QStringList &keptEnabled = QStringList())
+{
+    QFETCH(QString, control);
+    QFETCH(QString, shownByDefault);
+    QFETCH(QString, shownChanged);
+
+    QVERIFY(f.show());
+    QWidget *widget = f.control(control);
+    QVERIFY2(widget, qPrintable(control));
+    const bool enabledWhenOff = keptEnabled.contains(control);
+    const SignalRecorder recorder(f.frame.get());
+
+    const IQConvertSettings defaults;
+    IQConvertSettings first;
+    f.load(&first);
+    QCOMPARE(shownValue(widget), shownByDefault);
+    QVERIFY(widget->isEnabled());
+
+    IQConvertSettings second = changed;
+    for (int pass = 1; pass <= 2; ++pass) {
+        f.load(&second);
+        QVERIFY2(shownValue(widget) == shownChanged,
+                 qPrintable(QStringLiteral("load %1 shows \"%2\"").arg(pass).arg(shownValue(widget))));
+        QCOMPARE(widget->isEnabled(), enabledWhenOff);
+    }
+
+    f.load(&first);
+    QCOMPARE(shownValue(widget), shownByDefault);
+    QVERIFY(widget->isEnabled());
+
+    QCOMPARE(recorder.emitted().join(QLatin1String("; ")), QString());
+    QCOMPARE(settingsDiff(defaults, first).join(QLatin1String("; ")), QString());
+    QCOMPARE(settingsDiff(changed, second).join(QLatin1String("; ")), QString());
+}
+
+// Columns of an input table: the record loaded first, one input on one
+// control, the fields that change ("field: before -> after") and the module
+// types reported, in order.
+inline void addInputColumns()
+{
+    QTest::addColumn<IQConvertSettings>("start");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QList<int>>("reports");
+}
+
+// One user input on a loaded frame: exactly the named fields change, with the
+// listed reports.
+inline void checkInput(FrameUnderTest f)
+{
+    QFETCH(IQConvertSettings, start);
+    QFETCH(QString, control);
+    QFETCH(Input, input);
+    QFETCH(QString, argument);
+    QFETCH(QStringList, changes);
+    QFETCH(QList<int>, reports);
+
+    QVERIFY(f.show());
+    IQConvertSettings settings = start;
+    f.load(&settings);
+    QWidget *widget = f.control(control);
+    QVERIFY2(widget, qPrintable(control));
+    ReportSpy spy(f.frame.get());
+    QVERIFY(spy.isValid());
+
+    applyInput(widget, input, argument);
+
+    QCOMPARE(settingsDiff(start, settings).join(QLatin1String("; ")), changes.join(QLatin1String("; ")));
+    QCOMPARE(spy.modules(), reports);
+}
+
+// With every control enabled by a load, switching the module off disables
+// exactly the inputs named (the parts of a compound input, such as the colour
+// chooser's boxes, follow it without being named), and changes no value shown
+// or stored; on brings them back. Nothing emits.
+inline void checkModuleEnabled(FrameUnderTest f, IQConvertSettings settings, QStringList inputs)
+{
+    QVERIFY(f.show());
+    const IQConvertSettings loaded = settings;
+    f.load(&settings);
+    QList<QWidget *> named;
+    QStringList shownBefore;
+    for (QWidget *widget : f.frame->findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+        named << widget;
+        shownBefore << widget->objectName() + u'=' + shownValue(widget);
+    }
+    const SignalRecorder recorder(f.frame.get());
+
+    f.setModuleEnabled(false);
+    QStringList disabled;
+    QStringList shownAfter;
+    for (QWidget *widget : named) {
+        if (widget->testAttribute(Qt::WA_ForceDisabled))
+            disabled << widget->objectName();
+        shownAfter << widget->objectName() + u'=' + shownValue(widget);
+    }
+    disabled.sort();
+    inputs.sort();
+    QCOMPARE(disabled.join(u' '), inputs.join(u' '));
+    QCOMPARE(shownAfter, shownBefore);
+    QCOMPARE(settingsDiff(loaded, settings).join(QLatin1String("; ")), QString());
+
+    f.setModuleEnabled(true);
+    for (QWidget *widget : named)
+        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+    QCOMPARE(recorder.emitted().join(QLatin1String("; ")), QString());
+}
+
+// Before its first load a frame has no record: input changes the control
+// and nothing else.
+inline void checkNoRecordNoReport(FrameUnderTest f, const QString &control, Input input,
+                                  const QString &argument)
+{
+    QVERIFY(f.show());
+    QWidget *widget = f.control(control);
+    QVERIFY2(widget, qPrintable(control));
+    const QString before = shownValue(widget);
+    ReportSpy spy(f.frame.get());
+
+    applyInput(widget, input, argument);
+
+    QVERIFY(shownValue(widget) != before);
+    QCOMPARE(spy.count(), 0);
+}
+
+// One text a frame shows with a loaded default record: a property of an
+// object, or "items", a combo box's entries in order joined by "|".
+struct TextRow
+{
+    const char *frameClass;
+    const char *object;
+    const char *property;
+    const char *expected;
+};
+
+inline void addTextRows(std::initializer_list<TextRow> rows)
+{
+    QTest::addColumn<QString>("frameClass");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("expected");
+    for (const TextRow &row : rows) {
+        QTest::addRow("%s %s %s", row.frameClass, row.object, row.property)
+            << row.frameClass << row.object << row.property << row.expected;
+    }
+}
+
+// The frame of the row's frameClass, through the English catalogue.
+inline void checkText(FrameUnderTest f)
+{
+    QFETCH(QString, object);
+    QFETCH(QString, property);
+    QFETCH(QString, expected);
+
+    IQConvertSettings settings;
+    f.load(&settings);
+    QWidget *widget = f.control(object);
+    QVERIFY2(widget, qPrintable(object));
+    if (property == QLatin1String("items")) {
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        QVERIFY2(combo, qPrintable(object));
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items.join(u'|'), expected);
+    } else {
+        QCOMPARE(widget->property(qPrintable(property)).toString(), expected);
+    }
+}
+
 } // namespace testsupport
 
-Q_DECLARE_METATYPE(testsupport::Input)

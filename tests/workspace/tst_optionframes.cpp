@@ -24,14 +24,6 @@ FrameUnderTest makeFrame(const QString &frameClass)
     qFatal("no frame class %s", qPrintable(frameClass));
 }
 
-// The default record with a few fields changed.
-IQConvertSettings record(const std::function<void(IQConvertSettings &)> &change)
-{
-    IQConvertSettings settings;
-    change(settings);
-    return settings;
-}
-
 // Records whose every field of one group differs from the defaults.
 IQConvertSettings changedResize()
 {
@@ -74,87 +66,6 @@ QString &renameField(IQConvertSettings &settings, const QString &edit)
     if (edit == QLatin1String("suffixEdit"))
         return settings.renameSuffix;
     return settings.renameNewName;
-}
-
-void addLoadColumns()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("shownByDefault");
-    QTest::addColumn<QString>("shownChanged");
-}
-
-// Loads the defaults, the changed record twice and the defaults again: the
-// control follows every load, and nothing reports or writes. Every control of
-// the tables is an input, disabled while the module is off.
-void checkLoad(const QString &frameClass, const IQConvertSettings &changed)
-{
-    QFETCH(QString, control);
-    QFETCH(QString, shownByDefault);
-    QFETCH(QString, shownChanged);
-
-    FrameUnderTest f = makeFrame(frameClass);
-    QVERIFY(f.show());
-    QWidget *widget = f.control(control);
-    QVERIFY2(widget, qPrintable(control));
-    const SignalRecorder recorder(f.frame.get());
-
-    const IQConvertSettings defaults;
-    IQConvertSettings first;
-    f.load(&first);
-    QCOMPARE(shownValue(widget), shownByDefault);
-    QVERIFY(widget->isEnabled());
-
-    IQConvertSettings second = changed;
-    for (int pass = 1; pass <= 2; ++pass) {
-        f.load(&second);
-        QVERIFY2(shownValue(widget) == shownChanged,
-                 qPrintable(QStringLiteral("load %1 shows \"%2\"").arg(pass).arg(shownValue(widget))));
-        QVERIFY(!widget->isEnabled());  // the changed record has the module off
-    }
-
-    f.load(&first);
-    QCOMPARE(shownValue(widget), shownByDefault);
-    QVERIFY(widget->isEnabled());
-
-    QCOMPARE(recorder.emitted().join(QLatin1String("; ")), QString());
-    QCOMPARE(settingsDiff(defaults, first).join(QLatin1String("; ")), QString());
-    QCOMPARE(settingsDiff(changed, second).join(QLatin1String("; ")), QString());
-}
-
-void addInputColumns()
-{
-    QTest::addColumn<IQConvertSettings>("start");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<Input>("input");
-    QTest::addColumn<QString>("argument");
-    QTest::addColumn<QStringList>("changes");
-    QTest::addColumn<QList<int>>("reports");
-}
-
-// One user input on a loaded frame: exactly the named fields change, with the
-// listed reports.
-void checkInput(const QString &frameClass)
-{
-    QFETCH(IQConvertSettings, start);
-    QFETCH(QString, control);
-    QFETCH(Input, input);
-    QFETCH(QString, argument);
-    QFETCH(QStringList, changes);
-    QFETCH(QList<int>, reports);
-
-    FrameUnderTest f = makeFrame(frameClass);
-    QVERIFY(f.show());
-    IQConvertSettings settings = start;
-    f.load(&settings);
-    QWidget *widget = f.control(control);
-    QVERIFY2(widget, qPrintable(control));
-    ReportSpy spy(f.frame.get());
-    QVERIFY(spy.isValid());
-
-    applyInput(widget, input, argument);
-
-    QCOMPARE(settingsDiff(start, settings).join(QLatin1String("; ")), changes.join(QLatin1String("; ")));
-    QCOMPARE(spy.modules(), reports);
 }
 
 const QString nameCharacters = QStringLiteral("\\/:*?\"<>|");
@@ -214,7 +125,7 @@ void TestOptionFrames::resizeLoad_data()
 
 void TestOptionFrames::resizeLoad()
 {
-    checkLoad(QStringLiteral("IQResizeFrame"), changedResize());
+    checkLoad(makeFrame(QStringLiteral("IQResizeFrame")), changedResize());
 }
 
 void TestOptionFrames::renameLoad_data()
@@ -228,7 +139,7 @@ void TestOptionFrames::renameLoad_data()
 
 void TestOptionFrames::renameLoad()
 {
-    checkLoad(QStringLiteral("IQRenameFrame"), changedRename());
+    checkLoad(makeFrame(QStringLiteral("IQRenameFrame")), changedRename());
 }
 
 void TestOptionFrames::rotateLoad_data()
@@ -244,7 +155,7 @@ void TestOptionFrames::rotateLoad_data()
 
 void TestOptionFrames::rotateLoad()
 {
-    checkLoad(QStringLiteral("IQRotateFrame"), changedRotate());
+    checkLoad(makeFrame(QStringLiteral("IQRotateFrame")), changedRotate());
 }
 
 void TestOptionFrames::resizeInput_data()
@@ -293,7 +204,7 @@ void TestOptionFrames::resizeInput_data()
 
 void TestOptionFrames::resizeInput()
 {
-    checkInput(QStringLiteral("IQResizeFrame"));
+    checkInput(makeFrame(QStringLiteral("IQResizeFrame")));
 }
 
 void TestOptionFrames::renameInput_data()
@@ -328,7 +239,7 @@ void TestOptionFrames::renameInput_data()
 
 void TestOptionFrames::renameInput()
 {
-    checkInput(QStringLiteral("IQRenameFrame"));
+    checkInput(makeFrame(QStringLiteral("IQRenameFrame")));
 }
 
 void TestOptionFrames::rotateInput_data()
@@ -363,7 +274,7 @@ void TestOptionFrames::rotateInput_data()
 
 void TestOptionFrames::rotateInput()
 {
-    checkInput(QStringLiteral("IQRotateFrame"));
+    checkInput(makeFrame(QStringLiteral("IQRotateFrame")));
 }
 
 void TestOptionFrames::resizeModes_data()
@@ -462,20 +373,7 @@ void TestOptionFrames::resizeModes()
 
 void TestOptionFrames::texts_data()
 {
-    // What a default record shows, through the English catalogue; "items" is
-    // a combo box's entries in order.
-    QTest::addColumn<QString>("frameClass");
-    QTest::addColumn<QString>("object");
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QString>("expected");
-
-    const struct
-    {
-        const char *frameClass;
-        const char *object;
-        const char *property;
-        const char *expected;
-    } rows[] = {
+    addTextRows({
         {"IQResizeFrame", "modeDescLabel", "text", "Mode:"},
         {"IQResizeFrame", "modeComboBox", "items", "By Width|By Height|Percentage|Free"},
         {"IQResizeFrame", "widthDescLabel", "text", "Width:"},
@@ -499,34 +397,13 @@ void TestOptionFrames::texts_data()
         {"IQRotateFrame", "label_2", "text", "Flip:"},
         {"IQRotateFrame", "filpHChckBox", "text", "Horizontal"},
         {"IQRotateFrame", "filpVChckBox", "text", "Vertical"},
-    };
-    for (const auto &row : rows) {
-        QTest::addRow("%s %s", row.frameClass, row.object)
-            << row.frameClass << row.object << row.property << row.expected;
-    }
+    });
 }
 
 void TestOptionFrames::texts()
 {
     QFETCH(QString, frameClass);
-    QFETCH(QString, object);
-    QFETCH(QString, property);
-    QFETCH(QString, expected);
-
-    FrameUnderTest f = makeFrame(frameClass);
-    IQConvertSettings settings;
-    f.load(&settings);
-    QWidget *widget = f.control(object);
-    QVERIFY2(widget, qPrintable(object));
-    if (property == QLatin1String("items")) {
-        auto *combo = qobject_cast<QComboBox *>(widget);
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        QCOMPARE(items.join(u'|'), expected);
-    } else {
-        QCOMPARE(widget->property(qPrintable(property)).toString(), expected);
-    }
+    checkText(makeFrame(frameClass));
 }
 
 void TestOptionFrames::refusedNameCharacters_data()
@@ -668,47 +545,12 @@ void TestOptionFrames::moduleEnabled_data()
                                            "radioButton_4", "filpHChckBox", "filpVChckBox"};
 }
 
-// Off disables exactly the inputs, and changes no value shown or stored; on
-// brings them back.
 void TestOptionFrames::moduleEnabled()
 {
     QFETCH(QString, frameClass);
     QFETCH(IQConvertSettings, settings);
     QFETCH(QStringList, inputs);
-
-    FrameUnderTest f = makeFrame(frameClass);
-    QVERIFY(f.show());
-    const IQConvertSettings loaded = settings;
-    f.load(&settings);
-    QList<QWidget *> named;
-    QStringList shownBefore;
-    for (QWidget *widget : f.frame->findChildren<QWidget *>()) {
-        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
-        named << widget;
-        shownBefore << widget->objectName() + u'=' + shownValue(widget);
-    }
-    const SignalRecorder recorder(f.frame.get());
-
-    f.setModuleEnabled(false);
-    QStringList disabled;
-    QStringList shownAfter;
-    for (QWidget *widget : named) {
-        if (!widget->isEnabled())
-            disabled << widget->objectName();
-        shownAfter << widget->objectName() + u'=' + shownValue(widget);
-    }
-    disabled.sort();
-    inputs.sort();
-    QCOMPARE(disabled.join(u' '), inputs.join(u' '));
-    QCOMPARE(shownAfter, shownBefore);
-    QCOMPARE(settingsDiff(loaded, settings).join(QLatin1String("; ")), QString());
-
-    f.setModuleEnabled(true);
-    for (QWidget *widget : named)
-        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
-    QCOMPARE(recorder.emitted().join(QLatin1String("; ")), QString());
+    checkModuleEnabled(makeFrame(frameClass), settings, inputs);
 }
 
 void TestOptionFrames::noRecordNoReport_data()
@@ -732,25 +574,13 @@ void TestOptionFrames::noRecordNoReport_data()
     QTest::newRow("vertical") << "IQRotateFrame" << "filpVChckBox" << Input::ClickIndicator << "";
 }
 
-// Before its first load a frame has no record: input changes the control
-// and nothing else.
 void TestOptionFrames::noRecordNoReport()
 {
     QFETCH(QString, frameClass);
     QFETCH(QString, control);
     QFETCH(Input, input);
     QFETCH(QString, argument);
-
-    FrameUnderTest f = makeFrame(frameClass);
-    QVERIFY(f.show());
-    QWidget *widget = f.control(control);
-    const QString before = shownValue(widget);
-    ReportSpy spy(f.frame.get());
-
-    applyInput(widget, input, argument);
-
-    QVERIFY(shownValue(widget) != before);
-    QCOMPARE(spy.count(), 0);
+    checkNoRecordNoReport(makeFrame(frameClass), control, input, argument);
 }
 
 VELLUMIX_TEST_MAIN(TestOptionFrames)

@@ -1,0 +1,247 @@
+#include "iqtextframe.h"
+#include "ui_iqtextframe.h"
+
+#include "watermarkpositions.h"
+
+#include <QFontDatabase>
+#include <QIntValidator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The pixel sizes the engine draws a fixed-size text with.
+constexpr int minPixelSize = 9;
+constexpr int maxPixelSize = 300;
+
+} // namespace
+
+IQTextFrame::IQTextFrame(QWidget *parent)
+    : IQBatchModuleFrame(parent)
+    , ui(new Ui::IQTextFrame)
+{
+    ui->setupUi(this);
+    blockChildSignals(true);
+    setupFrame();
+    blockChildSignals(false);
+}
+
+IQTextFrame::~IQTextFrame()
+{
+    delete ui;
+}
+
+void IQTextFrame::setupFrame()
+{
+    ui->fontDescLabel->setText(tr("IDS_TEXT_FONT"));
+    ui->styleDescLabel->setText(tr("IDS_STYLE"));
+    ui->colorDescLabel->setText(tr("IDS_TEXT_COLOR"));
+    ui->opacityLabel->setText(tr("IDS_OPACITY"));
+    ui->sizeDescLabel->setText(tr("IDS_TEXT_SIZE"));
+    ui->precentLabel->setText(QStringLiteral("% "));
+    ui->scaleDescLabel->setText(tr("of image width"));
+    ui->angelDescLabel->setText(tr("IDS_TEXT_ANGEL"));
+    ui->positionDescLabel->setText(tr("IDS_TEXT_POSITION"));
+    ui->xDescLabel->setText(tr("IDS_X"));
+    ui->yDescLabel->setText(tr("IDS_Y"));
+    ui->styleComboBox->addItem(tr("IDS_NORMAL"));
+    ui->styleComboBox->addItem(tr("IDS_BOLD"));
+    ui->styleComboBox->addItem(tr("IDS_ITALIC"));
+
+    connect(ui->colorWidget, &QColorWidget::colorChanged, this, &IQTextFrame::on_color_changed);
+    ui->colorWidget->setDescription(QString());
+    ui->colorWidget->setMinimumWidth(176);
+    ui->colorWidget->setMaximumWidth(210);
+
+    ui->opacityValueLabel->setText(QString::number(opacity));
+
+    ui->fontComboBox->setEditable(false);
+
+    ui->sizeComboBox->addItem(tr("IDS_AUTO"));
+    ui->sizeComboBox->addItem(tr("IDS_FREE"));
+    const QList<int> sizes = QFontDatabase::standardSizes();
+    for (int size : sizes)
+        ui->fontSizeComboBox->addItem(QString::number(size));
+    // A combo box without a line edit drops a validator: editable first.
+    ui->fontSizeComboBox->setEditable(true);
+    ui->fontSizeComboBox->setValidator(new QIntValidator(0, maxPixelSize, this));
+    ui->fontSizeComboBox->setInsertPolicy(QComboBox::NoInsert);
+    connect(ui->fontSizeComboBox, SIGNAL(currentTextChanged(QString)), this,
+            SLOT(onFontSizeChanged(QString)));
+
+    for (const char *key : watermarkPositionKeys)
+        ui->positionComboBox->addItem(tr(key));
+    ui->positionWidget->hide();
+
+    for (QLabel *label : {ui->fontDescLabel, ui->styleDescLabel, ui->colorDescLabel,
+                          ui->opacityLabel, ui->sizeDescLabel, ui->angelDescLabel,
+                          ui->positionDescLabel})
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void IQTextFrame::loadSettings(IQConvertSettings *settings)
+{
+    setSettings(settings);
+    blockChildSignals(true);
+    ui->plainTextEdit->setPlainText(settings->watermarkText);
+    // The font box and the scale box follow the record too: otherwise they
+    // keep showing the previous preset's values while the record renders
+    // with other ones, and the next step of the scale box would start from
+    // the wrong value.
+    ui->fontComboBox->setCurrentFont(settings->textFont);
+    ui->styleComboBox->setCurrentIndex(settings->textStyle);
+    ui->colorWidget->setColor(settings->textColor);
+    ui->opacitySlider->setValue(settings->textColor.alpha(), true);
+    showOpacity(settings->textColor.alpha());
+    ui->sizeComboBox->setCurrentIndex(settings->textSizeMode);
+    showSizeMode(settings->textSizeMode);
+    ui->fontSizeComboBox->setCurrentText(QString::number(settings->textPixelSize));
+    ui->textScaleSpinBox->setValue(int(std::lround(settings->textScale * 100)));
+    ui->angelValueLabel->setText(QString::number(settings->textAngle));
+    ui->angelSlider->setValue(settings->textAngle, true);
+    ui->positionComboBox->setCurrentIndex(settings->textPosition);
+    ui->positionWidget->setVisible(settings->textPosition == PositionCustom);
+    ui->xSpinBox->setValue(settings->textX);
+    ui->ySpinBox->setValue(settings->textY);
+    blockChildSignals(false);
+    setModuleEnabled(settings->textEnabled);
+}
+
+// The opacity slider and the scale box stay usable with the text off.
+void IQTextFrame::setModuleEnabled(bool on)
+{
+    for (QWidget *input : {static_cast<QWidget *>(ui->plainTextEdit),
+                           static_cast<QWidget *>(ui->styleComboBox),
+                           static_cast<QWidget *>(ui->fontComboBox),
+                           static_cast<QWidget *>(ui->colorWidget),
+                           static_cast<QWidget *>(ui->sizeComboBox),
+                           static_cast<QWidget *>(ui->fontSizeComboBox),
+                           static_cast<QWidget *>(ui->angelSlider),
+                           static_cast<QWidget *>(ui->positionComboBox),
+                           static_cast<QWidget *>(ui->xSpinBox),
+                           static_cast<QWidget *>(ui->ySpinBox)})
+        input->setEnabled(on);
+}
+
+void IQTextFrame::showOpacity(int value)
+{
+    opacity = value;
+    ui->opacityValueLabel->setText(QString::number(value));
+}
+
+// Auto shows the share of the width, Free the pixel size; an unknown mode
+// leaves the rows as they are.
+void IQTextFrame::showSizeMode(int mode)
+{
+    if (mode != TextFitWidth && mode != TextFixedPixels)
+        return;
+    ui->fontSizeComboBox->setVisible(mode == TextFixedPixels);
+    ui->fontWidget->setVisible(mode == TextFitWidth);
+}
+
+void IQTextFrame::on_plainTextEdit_textChanged()
+{
+    if (!settings)
+        return;
+    settings->watermarkText = ui->plainTextEdit->toPlainText();
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_fontComboBox_currentFontChanged(const QFont &f)
+{
+    if (!settings)
+        return;
+    settings->textFont = f;
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_styleComboBox_currentIndexChanged(int index)
+{
+    if (!settings)
+        return;
+    settings->textStyle = index;
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_color_changed(QColor color)
+{
+    if (!settings)
+        return;
+    color.setAlpha(opacity);
+    settings->textColor = color;
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_opacitySlider_valueChanged(int value)
+{
+    if (!settings)
+        return;
+    settings->textColor.setAlpha(value);
+    showOpacity(value);
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_sizeComboBox_currentIndexChanged(int index)
+{
+    if (!settings)
+        return;
+    showSizeMode(index);
+    if (index == TextFitWidth || index == TextFixedPixels)
+        settings->textSizeMode = index;
+    emit settingsChanged(ConvertModule::Text);
+}
+
+// The box keeps showing what was typed; the record gets a size the engine
+// can draw.
+void IQTextFrame::onFontSizeChanged(const QString &text)
+{
+    if (!settings)
+        return;
+    bool ok = false;
+    const int size = text.toInt(&ok, 10);
+    settings->textPixelSize = ok ? std::clamp(size, minPixelSize, maxPixelSize) : minPixelSize;
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_textScaleSpinBox_valueChanged(int value)
+{
+    if (!settings)
+        return;
+    settings->textScale = value / 100.0;
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_angelSlider_valueChanged(int value)
+{
+    if (!settings)
+        return;
+    settings->textAngle = value;
+    ui->angelValueLabel->setText(QString::number(value));
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_positionComboBox_currentIndexChanged(int index)
+{
+    if (!settings)
+        return;
+    settings->textPosition = index;
+    ui->positionWidget->setVisible(index == PositionCustom);
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_xSpinBox_valueChanged(int value)
+{
+    if (!settings)
+        return;
+    settings->textX = value;
+    emit settingsChanged(ConvertModule::Text);
+}
+
+void IQTextFrame::on_ySpinBox_valueChanged(int value)
+{
+    if (!settings)
+        return;
+    settings->textY = value;
+    emit settingsChanged(ConvertModule::Text);
+}
