@@ -255,6 +255,11 @@ QSize IQConvertEngine::targetSize(int w, int h, const IQConvertSettings &setting
     return QSize(w, h);
 }
 
+bool IQConvertEngine::fitsSizeLimits(qint64 w, qint64 h)
+{
+    return fitsLimits(w, h);
+}
+
 QSize IQConvertEngine::outputSize(int w, int h, const IQConvertSettings &settings)
 {
     if (settings.rotateEnabled && swapsSides(rotationAngle(settings)))

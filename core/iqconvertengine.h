@@ -52,6 +52,9 @@ public:
     static QSize targetSize(int w, int h, const IQConvertSettings &settings);
     // The final pixel size process() gives an image of w x h.
     static QSize outputSize(int w, int h, const IQConvertSettings &settings);
+    // True when a picture of w x h pixels stays within the limits targetSize()
+    // keeps to (no lower bound is checked here).
+    static bool fitsSizeLimits(qint64 w, qint64 h);
     // Grows the font (4 pixels at a time, at most 2000 times) until the text is as
     // wide as targetWidth; never shrinks it. Leaves the painter with the font.
     static void fitFontToWidth(QPainter &painter, const QRect &rect, int targetWidth,
