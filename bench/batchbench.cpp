@@ -1,9 +1,13 @@
-// The batch worker on a folder of photos, against the plainest all-cores
-// pipeline (read with orientation, smooth scale, write; one file per core at
-// a time) measured in the same run.
+// The batch worker on a folder of photos, against two plain all-cores
+// pipelines measured in the same run (read with orientation, smooth scale,
+// write; one file per core at a time): one decodes every pixel, the other
+// lets the JPEG decoder reduce by 1/2, 1/4 or 1/8 as it decodes. Each run
+// reports its peak memory, and the worker's outputs their mean PSNR against
+// the full-decode pipeline's outputs.
 #include "benchmodes.h"
 
 #include "batchoutputoptions.h"
+#include "imageallocationlimit.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
@@ -16,6 +20,10 @@
 #include <QImageWriter>
 #include <QTextStream>
 #include <QThreadPool>
+
+#include <fstream>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -69,7 +77,50 @@ void warmUp(const QStringList &files)
     }
 }
 
-double timeWorker(const QStringList &files, const BatchArguments &arguments, const QString &outputDir)
+// The kernel's high-water mark of resident memory (VmHWM) is reset before
+// each run, so that every run reports its own peak. Where the reset is not
+// allowed the figure is the process's peak so far.
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Peak resident memory in megabytes, -1 when unknown.
+qint64 peakMemoryMB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6)) / 1024;
+    }
+    return -1;
+}
+
+struct Run
+{
+    double seconds = 0;
+    qint64 peakMB = -1;
+};
+
+Run measured(const std::function<void()> &run)
+{
+    resetPeakMemory();
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    Run result;
+    result.seconds = timer.nsecsElapsed() / 1e9;
+    result.peakMB = peakMemoryMB();
+    return result;
+}
+
+QString outputName(const QString &path, int format)
+{
+    return QFileInfo(path).completeBaseName() + QLatin1Char('.') + outputFormatExtension(format);
+}
+
+Run timeWorker(const QStringList &files, const BatchArguments &arguments, const QString &outputDir)
 {
     IQConvertSettings settings;
     settings.resizeEnabled = arguments.width > 0;
@@ -87,40 +138,80 @@ double timeWorker(const QStringList &files, const BatchArguments &arguments, con
     IQConvertThread worker(files, &settings, &options, new IQConvertEngine(&settings));
     if (arguments.threads > 0)
         worker.setThreadCount(arguments.threads);
-    QElapsedTimer timer;
-    qint64 finishedAt = 0;
-    QObject::connect(&worker, &IQConvertThread::convertFinished, &worker,
-                     [&] { finishedAt = timer.nsecsElapsed(); }, Qt::DirectConnection);
-    timer.start();
-    worker.start();
-    worker.wait();
-    return finishedAt / 1e9;
+    return measured([&] {
+        worker.start();
+        worker.wait();
+    });
 }
 
-double timeBaseline(const QStringList &files, const BatchArguments &arguments, const QString &outputDir)
+// The scale the JPEG decoder can apply while decoding (1/2^shift, shift up
+// to 3) that still leaves at least width x height once turned upright.
+void reduceForWidth(QImageReader &reader, int width)
 {
-    const QString extension = outputFormatExtension(arguments.format);
+    if (width <= 0 || reader.format() != "jpeg")
+        return;
+    const QSize stored = reader.size();
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize upright = turned ? stored.transposed() : stored;
+    if (upright.isEmpty())
+        return;
+    const int height = qRound(double(upright.height()) * width / upright.width());
+    for (int shift = 3; shift >= 1; --shift) {
+        const QSize reduced(stored.width() >> shift, stored.height() >> shift);
+        const QSize shown = turned ? reduced.transposed() : reduced;
+        if (shown.width() >= width && shown.height() >= height) {
+            reader.setScaledSize(reduced);
+            return;
+        }
+    }
+}
+
+Run timePipeline(const QStringList &files, const BatchArguments &arguments, const QString &outputDir,
+                 bool reduced)
+{
     QThreadPool pool;
     pool.setMaxThreadCount(QThread::idealThreadCount());
-    QElapsedTimer timer;
-    timer.start();
+    return measured([&] {
+        for (const QString &path : files) {
+            pool.start([&, path] {
+                QImageReader reader(path);
+                reader.setAutoTransform(true);
+                if (reduced)
+                    reduceForWidth(reader, arguments.width);
+                QImage image = reader.read();
+                if (image.isNull())
+                    return;
+                if (arguments.width > 0)
+                    image = image.scaledToWidth(arguments.width, Qt::SmoothTransformation);
+                QImageWriter writer(outputDir + QLatin1Char('/') + outputName(path, arguments.format));
+                writer.setQuality(arguments.quality);
+                writer.write(image);
+            });
+        }
+        pool.waitForDone();
+    });
+}
+
+// Mean PSNR of each output of `folder` against the reference output of the
+// same photo; -1 when an output is missing.
+double meanPsnr(const QStringList &files, const BatchArguments &arguments, const QString &folder,
+                const QString &referenceFolder)
+{
+    double total = 0;
     for (const QString &path : files) {
-        pool.start([&, path] {
-            QImageReader reader(path);
-            reader.setAutoTransform(true);
-            QImage image = reader.read();
-            if (image.isNull())
-                return;
-            if (arguments.width > 0)
-                image = image.scaledToWidth(arguments.width, Qt::SmoothTransformation);
-            QImageWriter writer(outputDir + QLatin1Char('/') + QFileInfo(path).completeBaseName()
-                                + QLatin1Char('.') + extension);
-            writer.setQuality(arguments.quality);
-            writer.write(image);
-        });
+        const QString name = outputName(path, arguments.format);
+        const QImage output(QDir(folder).filePath(name));
+        const QImage reference(QDir(referenceFolder).filePath(name));
+        if (output.isNull() || reference.isNull())
+            return -1;
+        total += bench::psnr(output, reference);
     }
-    pool.waitForDone();
-    return timer.nsecsElapsed() / 1e9;
+    return files.isEmpty() ? -1 : total / files.size();
+}
+
+QString figure(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
 }
 
 } // namespace
@@ -146,12 +237,33 @@ int batchMode(const QStringList &args)
         return 1;
     }
 
+    // The reference pipelines read photos of any size, as the worker does.
+    applyImageAllocationLimit();
     warmUp(files);
-    const double seconds = timeWorker(files, arguments, batchDir);
-    out << "batch files=" << files.size() << " seconds=" << QString::number(seconds, 'f', 3);
-    if (arguments.baseline)
-        out << " baseline=" << QString::number(timeBaseline(files, arguments, baselineDir), 'f', 3);
-    out << "\n";
+    const Run worker = timeWorker(files, arguments, batchDir);
+    if (arguments.baseline) {
+        const QString reducedDir = QDir(arguments.outputDir).absoluteFilePath(QStringLiteral("reduced"));
+        if (!QDir().mkpath(reducedDir)) {
+            err << "the output folder cannot be made\n";
+            return 1;
+        }
+        const Run full = timePipeline(files, arguments, baselineDir, false);
+        const Run reduced = timePipeline(files, arguments, reducedDir, true);
+        out << "batch-full-decode files=" << files.size() << " seconds=" << figure(full.seconds, 3)
+            << " peak-rss-mb=" << full.peakMB << "\n";
+        out << "batch-reduced-decode files=" << files.size() << " seconds=" << figure(reduced.seconds, 3)
+            << " peak-rss-mb=" << reduced.peakMB
+            << " psnr=" << figure(meanPsnr(files, arguments, reducedDir, baselineDir), 2) << "\n";
+        out << "batch files=" << files.size() << " seconds=" << figure(worker.seconds, 3)
+            << " peak-rss-mb=" << worker.peakMB << " baseline=" << figure(full.seconds, 3)
+            << " reduced=" << figure(reduced.seconds, 3)
+            << " of-baseline=" << figure(worker.seconds / full.seconds, 2)
+            << " of-reduced=" << figure(worker.seconds / reduced.seconds, 2)
+            << " psnr=" << figure(meanPsnr(files, arguments, batchDir, baselineDir), 2) << "\n";
+    } else {
+        out << "batch files=" << files.size() << " seconds=" << figure(worker.seconds, 3)
+            << " peak-rss-mb=" << worker.peakMB << "\n";
+    }
     return 0;
 }
 
