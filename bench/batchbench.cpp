@@ -103,8 +103,13 @@ struct Run
     qint64 peakMB = -1;
 };
 
+// Every run is timed on its second pass. The first one pays for what only a
+// new process pays (plug-ins loaded, and above all fresh memory: glibc hands
+// out new image buffers as new pages until it has seen them freed), which
+// would otherwise fall on whichever run comes first.
 Run measured(const std::function<void()> &run)
 {
+    run();
     resetPeakMemory();
     QElapsedTimer timer;
     timer.start();
