@@ -279,7 +279,7 @@ QTransform IQConvertEngine::geometryTransform(int width, int height, bool rotate
     // source stands for, which is the source itself unless it was decoded
     // smaller.
     int w = width, h = height;
-    QSize full = fullSize.isValid() && !fullSize.isEmpty() ? fullSize : QSize(width, height);
+    QSize full = fullSize.isEmpty() ? QSize(width, height) : fullSize;
     if (rotate && s.rotateEnabled) {
         const double angle = rotationAngle(s);
         transform *= QTransform().rotate(angle, Qt::ZAxis);
