@@ -21,9 +21,11 @@
 #include <QTextStream>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,7 @@ struct BatchArguments
     int format = OutputJpeg;
     int quality = 90;
     int threads = 0;
+    int rounds = 3;
     bool baseline = false;
 };
 
@@ -57,6 +60,8 @@ bool parse(const QStringList &args, BatchArguments &parsed)
             parsed.quality = args[++i].toInt(&ok);
         else if (option == QLatin1String("--threads") && hasValue)
             parsed.threads = args[++i].toInt(&ok);
+        else if (option == QLatin1String("--rounds") && hasValue)
+            ok = (parsed.rounds = args[++i].toInt()) > 0;
         else if (option == QLatin1String("--format") && hasValue)
             ok = (parsed.format = int(extensions.indexOf(args[++i]))) >= 0;
         else
@@ -103,21 +108,33 @@ struct Run
     qint64 peakMB = -1;
 };
 
-// Every run is timed on its second pass. The first one pays for what only a
-// new process pays (plug-ins loaded, and above all fresh memory: glibc hands
-// out new image buffers as new pages until it has seen them freed), which
-// would otherwise fall on whichever run comes first.
-Run measured(const std::function<void()> &run)
+using Pass = std::function<void()>;
+
+// Each pass once untimed, then `rounds` rounds of one timed pass each, in
+// turn; a run's figure is its fastest pass and the highest peak of memory.
+// The untimed pass pays for what only a new process pays (plug-ins loaded,
+// and above all fresh memory: glibc hands out new image buffers as new pages
+// until it has seen them freed), which would otherwise fall on whichever run
+// comes first. Taking turns and the fastest pass keep a burst of other work
+// on a shared machine from landing on one run only.
+std::vector<Run> measuredInTurns(const std::vector<Pass> &passes, int rounds)
 {
-    run();
-    resetPeakMemory();
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    Run result;
-    result.seconds = timer.nsecsElapsed() / 1e9;
-    result.peakMB = peakMemoryMB();
-    return result;
+    std::vector<Run> runs(passes.size());
+    for (const Pass &pass : passes)
+        pass();
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < passes.size(); ++i) {
+            resetPeakMemory();
+            QElapsedTimer timer;
+            timer.start();
+            passes[i]();
+            const double seconds = timer.nsecsElapsed() / 1e9;
+            Run &run = runs[i];
+            run.seconds = round == 0 ? seconds : std::min(run.seconds, seconds);
+            run.peakMB = std::max(run.peakMB, peakMemoryMB());
+        }
+    }
+    return runs;
 }
 
 QString outputName(const QString &path, int format)
@@ -125,28 +142,28 @@ QString outputName(const QString &path, int format)
     return QFileInfo(path).completeBaseName() + QLatin1Char('.') + outputFormatExtension(format);
 }
 
-Run timeWorker(const QStringList &files, const BatchArguments &arguments, const QString &outputDir)
+Pass workerPass(const QStringList &files, const BatchArguments &arguments, const QString &outputDir)
 {
-    IQConvertSettings settings;
-    settings.resizeEnabled = arguments.width > 0;
-    settings.resizeMode = ResizeByWidth;
-    settings.resizeWidth = arguments.width;
-    BatchOutputOptions options;
-    options.outputDir = outputDir;
-    options.format = arguments.format;
-    options.jpegQuality = arguments.quality;
-    options.webpQuality = arguments.quality;
-    options.gifQuality = arguments.quality;
-    options.tiffCompression = 0;
-    options.overwrite = true; // repeated runs replace their files
+    return [=] {
+        IQConvertSettings settings;
+        settings.resizeEnabled = arguments.width > 0;
+        settings.resizeMode = ResizeByWidth;
+        settings.resizeWidth = arguments.width;
+        BatchOutputOptions options;
+        options.outputDir = outputDir;
+        options.format = arguments.format;
+        options.jpegQuality = arguments.quality;
+        options.webpQuality = arguments.quality;
+        options.gifQuality = arguments.quality;
+        options.tiffCompression = 0;
+        options.overwrite = true; // repeated passes replace their files
 
-    IQConvertThread worker(files, &settings, &options, new IQConvertEngine(&settings));
-    if (arguments.threads > 0)
-        worker.setThreadCount(arguments.threads);
-    return measured([&] {
+        IQConvertThread worker(files, &settings, &options, new IQConvertEngine(&settings));
+        if (arguments.threads > 0)
+            worker.setThreadCount(arguments.threads);
         worker.start();
         worker.wait();
-    });
+    };
 }
 
 // The scale the JPEG decoder can apply while decoding (1/2^shift, shift up
@@ -171,12 +188,12 @@ void reduceForWidth(QImageReader &reader, int width)
     }
 }
 
-Run timePipeline(const QStringList &files, const BatchArguments &arguments, const QString &outputDir,
-                 bool reduced)
+Pass pipelinePass(const QStringList &files, const BatchArguments &arguments, const QString &outputDir,
+                  bool reduced)
 {
-    QThreadPool pool;
-    pool.setMaxThreadCount(QThread::idealThreadCount());
-    return measured([&] {
+    return [=] {
+        QThreadPool pool;
+        pool.setMaxThreadCount(QThread::idealThreadCount());
         for (const QString &path : files) {
             pool.start([&, path] {
                 QImageReader reader(path);
@@ -194,7 +211,7 @@ Run timePipeline(const QStringList &files, const BatchArguments &arguments, cons
             });
         }
         pool.waitForDone();
-    });
+    };
 }
 
 // Mean PSNR of each output of `folder` against the reference output of the
@@ -228,7 +245,7 @@ int batchMode(const QStringList &args)
     BatchArguments arguments;
     if (!parse(args, arguments)) {
         err << "usage: vellumix-bench batch SRC_DIR OUT_DIR [--width W] [--format jpg|png|webp|gif|tif|bmp]"
-               " [--quality Q] [--threads N] [--baseline]\n";
+               " [--quality Q] [--threads N] [--rounds N] [--baseline]\n";
         return 2;
     }
     QStringList files;
@@ -245,35 +262,39 @@ int batchMode(const QStringList &args)
     // The reference pipelines read photos of any size, as the worker does.
     applyImageAllocationLimit();
     warmUp(files);
-    const Run worker = timeWorker(files, arguments, batchDir);
-    if (arguments.baseline) {
-        const QString reducedDir = QDir(arguments.outputDir).absoluteFilePath(QStringLiteral("reduced"));
-        if (!QDir().mkpath(reducedDir)) {
-            err << "the output folder cannot be made\n";
-            return 1;
-        }
-        const Run full = timePipeline(files, arguments, baselineDir, false);
-        const Run reduced = timePipeline(files, arguments, reducedDir, true);
-        out << "batch-full-decode files=" << files.size() << " seconds=" << figure(full.seconds, 3)
-            << " peak-rss-mb=" << full.peakMB << "\n";
-        out << "batch-reduced-decode files=" << files.size() << " seconds=" << figure(reduced.seconds, 3)
-            << " peak-rss-mb=" << reduced.peakMB
-            << " psnr=" << figure(meanPsnr(files, arguments, reducedDir, baselineDir), 2) << "\n";
-        out << "batch files=" << files.size() << " seconds=" << figure(worker.seconds, 3)
-            << " peak-rss-mb=" << worker.peakMB << " baseline=" << figure(full.seconds, 3)
-            << " reduced=" << figure(reduced.seconds, 3)
-            << " of-baseline=" << figure(worker.seconds / full.seconds, 2)
-            << " of-reduced=" << figure(worker.seconds / reduced.seconds, 2)
-            << " psnr=" << figure(meanPsnr(files, arguments, batchDir, baselineDir), 2) << "\n";
-    } else {
+    if (!arguments.baseline) {
+        const Run worker = measuredInTurns({workerPass(files, arguments, batchDir)}, arguments.rounds).front();
         out << "batch files=" << files.size() << " seconds=" << figure(worker.seconds, 3)
             << " peak-rss-mb=" << worker.peakMB << "\n";
+        return 0;
     }
+    const QString reducedDir = QDir(arguments.outputDir).absoluteFilePath(QStringLiteral("reduced"));
+    if (!QDir().mkpath(reducedDir)) {
+        err << "the output folder cannot be made\n";
+        return 1;
+    }
+    const std::vector<Run> runs = measuredInTurns({workerPass(files, arguments, batchDir),
+                                                   pipelinePass(files, arguments, baselineDir, false),
+                                                   pipelinePass(files, arguments, reducedDir, true)},
+                                                  arguments.rounds);
+    const Run &worker = runs[0];
+    const Run &full = runs[1];
+    const Run &reduced = runs[2];
+    out << "batch-full-decode files=" << files.size() << " seconds=" << figure(full.seconds, 3)
+        << " peak-rss-mb=" << full.peakMB << "\n";
+    out << "batch-reduced-decode files=" << files.size() << " seconds=" << figure(reduced.seconds, 3)
+        << " peak-rss-mb=" << reduced.peakMB
+        << " psnr=" << figure(meanPsnr(files, arguments, reducedDir, baselineDir), 2) << "\n";
+    out << "batch files=" << files.size() << " seconds=" << figure(worker.seconds, 3)
+        << " peak-rss-mb=" << worker.peakMB << " baseline=" << figure(full.seconds, 3)
+        << " reduced=" << figure(reduced.seconds, 3) << " of-baseline=" << figure(worker.seconds / full.seconds, 2)
+        << " of-reduced=" << figure(worker.seconds / reduced.seconds, 2)
+        << " psnr=" << figure(meanPsnr(files, arguments, batchDir, baselineDir), 2) << "\n";
     return 0;
 }
 
 namespace {
 // batch SRC_DIR OUT_DIR [--width W] [--format jpg|png|webp|gif|tif|bmp]
-//       [--quality Q] [--threads N] [--baseline]
+//       [--quality Q] [--threads N] [--rounds N] [--baseline]
 const bench::Registration batch("batch", batchMode);
 } // namespace
