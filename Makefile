@@ -41,7 +41,7 @@ test-sanitize: deps
 		ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@bash ../shared/bench/make-photos.sh $(abspath $(BENCH_PHOTOS)) >/dev/null
+	@bash bench/make-photos.sh $(abspath $(BENCH_PHOTOS)) >/dev/null
 	@bash bench/run.sh $(BUILD) $(abspath $(BENCH_PHOTOS))
 
 fuzz: deps

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -18,5 +19,8 @@ std::map<QString, Mode> &modes();
 struct Registration {
     Registration(const char *name, Mode mode) { modes().emplace(QString::fromLatin1(name), std::move(mode)); }
 };
+
+// PSNR in dB over R, G and B; 0 when the sizes differ, 100 for equal images.
+double psnr(const QImage &decoded, const QImage &source);
 
 } // namespace bench

@@ -40,28 +40,6 @@ QList<QImage> loadFrames(const QString &folder)
     return frames;
 }
 
-// PSNR in dB over R, G and B.
-double psnr(const QImage &decoded, const QImage &source)
-{
-    const QImage a = decoded.convertToFormat(QImage::Format_RGB32);
-    const QImage b = source.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size())
-        return 0;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int dr = qRed(p[x]) - qRed(q[x]);
-            const int dg = qGreen(p[x]) - qGreen(q[x]);
-            const int db = qBlue(p[x]) - qBlue(q[x]);
-            sum += dr * dr + dg * dg + db * db;
-        }
-    }
-    const double mse = sum / (3.0 * a.width() * a.height());
-    return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
 // Mean PSNR of the GIF's frames against their sources; -1 when the frame
 // counts differ.
 double meanGifPsnr(const QString &gif, const QList<QImage> &sources)
@@ -72,7 +50,7 @@ double meanGifPsnr(const QString &gif, const QList<QImage> &sources)
     int count = 0;
     while (reader.read(&frame)) {
         if (count < sources.size())
-            total += psnr(frame, sources[count]);
+            total += bench::psnr(frame, sources[count]);
         ++count;
     }
     return count == sources.size() && count > 0 ? total / count : -1;
@@ -135,6 +113,28 @@ std::map<QString, Mode> &modes()
 {
     static std::map<QString, Mode> table;
     return table;
+}
+
+// PSNR in dB over R, G and B.
+double psnr(const QImage &decoded, const QImage &source)
+{
+    const QImage a = decoded.convertToFormat(QImage::Format_RGB32);
+    const QImage b = source.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return 0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int dr = qRed(p[x]) - qRed(q[x]);
+            const int dg = qGreen(p[x]) - qGreen(q[x]);
+            const int db = qBlue(p[x]) - qBlue(q[x]);
+            sum += dr * dr + dg * dg + db * db;
+        }
+    }
+    const double mse = sum / (3.0 * a.width() * a.height());
+    return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
 } // namespace bench

@@ -6,6 +6,7 @@
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
 #include "outputnaming.h"
+#include "reducedreadsize.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -74,13 +75,31 @@ bool BatchFileJob::readFirst()
     if (m_reader->canRead()) {
         // Counted first: Qt's TIFF reader counts wrongly once it has read.
         // A reader error gives a negative count; the image we have is one.
-        m_count = qMax(1, m_reader->imageCount());
+        const int imageCount = m_reader->imageCount();
+        m_count = qMax(1, imageCount);
+        reduceDecode(imageCount);
         m_first = m_reader->read();
     }
+    m_decodedSize = m_first.size();
     m_unreadable = m_first.isNull();
     if (m_unreadable)
         m_reader.reset();
     return !m_unreadable;
+}
+
+void BatchFileJob::reduceDecode(int imageCount)
+{
+    // Only the JPEG reader gains: the PNG reader, for one, takes a scaled
+    // size too but decodes every row anyway.
+    if (imageCount != 1 || !m_context.settings || m_reader->format() != "jpeg")
+        return;
+    const QSize stored = m_reader->size();
+    const QImageIOHandler::Transformations orientation = m_reader->transformation();
+    const QSize reduced = reducedReadSize(stored, orientation, *m_context.settings);
+    if (reduced == stored)
+        return;
+    m_reader->setScaledSize(reduced);
+    m_fullSize = orientation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
 }
 
 bool BatchFileJob::framesAsFiles() const
@@ -95,6 +114,14 @@ QImage BatchFileJob::readImage(int k)
     // A reader that cannot jump simply reads on, which is image k as well.
     m_reader->jumpToImage(k);
     return m_reader->read();
+}
+
+QImage BatchFileJob::convertedImage(int k)
+{
+    const QImage image = readImage(k);
+    if (k == 0 && m_fullSize.isValid())
+        return m_context.engine->process(image, m_fullSize);
+    return m_context.engine->process(image);
 }
 
 QString BatchFileJob::temporaryPath(int k) const
@@ -124,7 +151,7 @@ void BatchFileJob::convertAnimation()
         return;
     const bool gif = m_context.options.format == OutputGif;
     const QString path = temporaryPath(0);
-    const QImage first = m_context.engine->process(readImage(0));
+    const QImage first = convertedImage(0);
     IQGifSkiSavingHelper gifSaver;
     IQWebpSavingHelper webpSaver;
     if (gif) {
@@ -141,7 +168,7 @@ void BatchFileJob::convertAnimation()
                 return;
             break;
         }
-        const QImage frame = m_context.engine->process(readImage(k));
+        const QImage frame = convertedImage(k);
         if (gif)
             gifSaver.addFrame(frame, m_context.options.frameDurationMs);
         else
@@ -160,7 +187,7 @@ void BatchFileJob::convertFrames()
         if (m_context.stop->load())
             return;
         const QString path = temporaryPath(k);
-        const bool written = saveStill(m_context.engine->process(readImage(k)), path);
+        const bool written = saveStill(convertedImage(k), path);
         m_outputs << (written ? path : QString());
     }
 }
@@ -170,7 +197,7 @@ void BatchFileJob::convertStill()
     if (stopped())
         return;
     const QString path = temporaryPath(0);
-    const bool written = saveStill(m_context.engine->process(readImage(0)), path);
+    const bool written = saveStill(convertedImage(0), path);
     m_outputs << (written ? path : QString());
 }
 

@@ -12,15 +12,19 @@
 #include <memory>
 
 class IQConvertEngine;
+class IQConvertSettings;
 class QImageReader;
 
-// What every file of one batch shares: the engine, the output choices (read
-// once when the batch starts) and the batch's stop flag.
+// What every file of one batch shares: the engine and the record it applies,
+// the output choices (read once when the batch starts) and the batch's stop
+// flag.
 struct BatchJobContext
 {
     explicit BatchJobContext(const BatchOutputOptions &options) : options(options) {}
 
     const IQConvertEngine *engine = nullptr;
+    // The engine's record: a JPEG is decoded no larger than its output needs.
+    const IQConvertSettings *settings = nullptr;
     const BatchOutputOptions options;
     QString extension;
     // outputDir + "/.vellumix-<random>": temporary outputs are named from it.
@@ -30,6 +34,9 @@ struct BatchJobContext
 
 // One source file of a batch: read with its orientation applied, every frame
 // converted, and encoded into hidden temporary files of the output folder.
+// A JPEG that the conversion shrinks to half its size or less is decoded
+// reduced (see reducedReadSize); the engine still sizes the result from the
+// file's own size, so the output is the one a full decode gives.
 // The batch worker gives those files their final names; whatever it does not
 // take is removed when the job is destroyed.
 //
@@ -53,6 +60,9 @@ public:
     void convert();
 
     bool readable() const { return !m_unreadable; }
+    // The size the first image was decoded at, upright: the file's own size
+    // unless it was decoded reduced. Valid after readFirst().
+    QSize decodedSize() const { return m_decodedSize; }
     // The source yields one file per frame (not an animation, several images).
     bool framesAsFiles() const;
     // Told once the worker has committed to writing this file: a stop then
@@ -72,7 +82,9 @@ private:
 
     // True when the stop flag says to drop the rest of this file.
     bool stopped() const;
+    void reduceDecode(int imageCount);
     QImage readImage(int k);
+    QImage convertedImage(int k);
     QString temporaryPath(int k) const;
     void convertAnimation();
     void convertFrames();
@@ -86,6 +98,9 @@ private:
     const QString m_path;
     std::unique_ptr<QImageReader> m_reader;
     QImage m_first;
+    QSize m_decodedSize;
+    // The file's own size, upright, when the first image is decoded reduced.
+    QSize m_fullSize;
     int m_count = 1;
     bool m_unreadable = true;
     std::atomic<bool> m_live{false};

@@ -272,39 +272,53 @@ QSize IQConvertEngine::outputSize(int w, int h, const IQConvertSettings &setting
     return QSize(w, h);
 }
 
-QTransform IQConvertEngine::geometryTransform(int width, int height, bool rotate,
-                                              bool resize) const
+QTransform IQConvertEngine::geometryTransform(int width, int height, bool rotate, bool resize,
+                                              const QSize &fullSize) const
 {
     QTransform transform;
     if (!m_settings || width <= 0 || height <= 0)
         return transform;
     const IQConvertSettings &s = *m_settings;
 
+    // w x h: the source's size once turned; full: the same for the image the
+    // source stands for, which is the source itself unless it was decoded
+    // smaller.
     int w = width, h = height;
+    QSize full = fullSize.isEmpty() ? QSize(width, height) : fullSize;
     if (rotate && s.rotateEnabled) {
         const double angle = rotationAngle(s);
         transform *= QTransform().rotate(angle, Qt::ZAxis);
-        if (swapsSides(angle))
+        if (swapsSides(angle)) {
             std::swap(w, h);
+            full.transpose();
+        }
         // Built after the rotation, so the flips act on the rotated image's axes.
         if (s.flipHorizontal || s.flipVertical)
             transform *= QTransform::fromScale(s.flipHorizontal ? -1.0 : 1.0,
                                                s.flipVertical ? -1.0 : 1.0);
     }
+    QSize target = full;
+    bool scale = full != QSize(w, h);
     if (resize && s.resizeEnabled) {
-        const QSize target = targetSize(w, h, s);
-        if (resizeApplies(target, w, h, s))
-            transform = exactlyScaled(transform, width, height, target,
-                                      double(target.width()) / w, double(target.height()) / h);
+        const QSize resized = targetSize(full.width(), full.height(), s);
+        if (resizeApplies(resized, full.width(), full.height(), s)) {
+            target = resized;
+            scale = true;
+        }
     }
+    if (scale)
+        transform = exactlyScaled(transform, width, height, target, double(target.width()) / w,
+                                  double(target.height()) / h);
     return transform;
 }
 
-QImage IQConvertEngine::geometryResult(const QImage &source, bool rotate, bool resize) const
+QImage IQConvertEngine::geometryResult(const QImage &source, bool rotate, bool resize,
+                                       const QSize &fullSize) const
 {
     // One resampling for rotation, flips and resize together.
     QImage result = source.transformed(
-        geometryTransform(source.width(), source.height(), rotate, resize), Qt::SmoothTransformation);
+        geometryTransform(source.width(), source.height(), rotate, resize, fullSize),
+        Qt::SmoothTransformation);
     // Smooth scaling and the general path of a quarter turn may leave the
     // last row or column a hair short of opaque (alpha 254). An opaque
     // picture stays opaque, also one stored with an alpha channel, as most
@@ -324,13 +338,18 @@ QImage IQConvertEngine::geometryResult(const QImage &source, bool rotate, bool r
 
 QImage IQConvertEngine::process(const QImage &source) const
 {
+    return process(source, source.size());
+}
+
+QImage IQConvertEngine::process(const QImage &source, const QSize &fullSize) const
+{
     if (source.isNull())
         return QImage();
     if (!m_settings)
         return source;
     const IQConvertSettings &s = *m_settings;
 
-    QImage result = geometryResult(source, true, true);
+    QImage result = geometryResult(source, true, true, fullSize);
     paintOverlays(result);
 
     if (s.resizeEnabled && s.resolutionDpi > 0 && !result.isNull()) {

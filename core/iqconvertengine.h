@@ -43,6 +43,11 @@ public:
 
     // A null source gives a null result; without a record the source comes back.
     QImage process(const QImage &source) const;
+    // The same for a source that was decoded smaller than the file holds it:
+    // fullSize is the file's own size (turned as the source is), and the
+    // result has the size process() gives an image of fullSize. The overlays
+    // are painted on that result as usual.
+    QImage process(const QImage &source, const QSize &fullSize) const;
 
     // 270, 90 and 180 for RotateLeft, RotateRight and Rotate180, else 0;
     // rotateEnabled is not looked at.
@@ -72,11 +77,15 @@ public:
 protected:
     IQConvertSettings *settings() const { return m_settings; }
     // The rotation, flips (when rotate) and resize (when resize) that process()
-    // applies to a source of width x height, as one transform.
-    QTransform geometryTransform(int width, int height, bool rotate, bool resize) const;
+    // applies to a source of width x height, as one transform. With a valid
+    // fullSize the source stands for an image of that size: the resize target
+    // is computed from it, and the source is scaled to that image's result.
+    QTransform geometryTransform(int width, int height, bool rotate, bool resize,
+                                 const QSize &fullSize = QSize()) const;
     // The source transformed by geometryTransform() in one smooth resampling,
     // before any overlay.
-    QImage geometryResult(const QImage &source, bool rotate, bool resize) const;
+    QImage geometryResult(const QImage &source, bool rotate, bool resize,
+                          const QSize &fullSize = QSize()) const;
     // Border, text and image watermark as the settings ask. A palette image is
     // first converted to a format a painter can open; without overlays the
     // image is left untouched.

@@ -4,6 +4,7 @@
 #include "batchoutputoptions.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
+#include "imageallocationlimit.h"
 #include "outputnaming.h"
 
 #include <QFile>
@@ -225,10 +226,12 @@ void IQConvertThread::stop()
 
 void IQConvertThread::run()
 {
+    applyImageAllocationLimit();
     m_written.clear();
     if (m_settings && m_options && m_engine) {
         BatchJobContext context(*m_options);
         context.engine = m_engine.get();
+        context.settings = m_settings;
         context.extension = outputFormatExtension(m_options->format);
         // Hidden, and random so that no output name of ours or anybody's matches.
         context.temporaryStem = m_options->outputDir + QStringLiteral("/.vellumix-")

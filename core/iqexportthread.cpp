@@ -1,5 +1,6 @@
 #include "iqexportthread.h"
 
+#include "imageallocationlimit.h"
 #include "iqconvertengine.h"
 #include "iqgifskisavinghelper.h"
 #include "iqimagesavinghelper.h"
@@ -31,6 +32,7 @@ IQExportThread::IQExportThread(IQImageFile *file, IQConvertSettings *settings, c
 
 void IQExportThread::run()
 {
+    applyImageAllocationLimit();
     QString path;
     bool result = false;
     switch (m_options.exportOption) {

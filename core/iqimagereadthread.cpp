@@ -1,5 +1,6 @@
 #include "iqimagereadthread.h"
 
+#include "imageallocationlimit.h"
 #include "imagefiles.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
@@ -44,6 +45,7 @@ IQImageReadThread::IQImageReadThread(IQImageFile *file, IQConvertSettings *setti
 
 void IQImageReadThread::run()
 {
+    applyImageAllocationLimit();
     const QString mime = file->mimeType().name();
     if (mime == QLatin1String("image/x-icns") && readIconFile(false))
         return;

@@ -6,6 +6,7 @@
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
 #include "iqgifskisavinghelper.h"
+#include "declaredsize.h"
 #include "exifjpeg.h"
 #include "multipagetiff.h"
 #include "testfiles.h"
@@ -177,6 +178,14 @@ private slots:
     void orientation();
     void outputOverSource_data();
     void outputOverSource();
+    void largePhotos_data();
+    void largePhotos();
+
+private:
+    QString largePhoto();
+
+    QTemporaryDir m_shared;
+    QString m_largePhoto;
 };
 
 void TestConvertThread::stopBetweenFiles_data()
@@ -532,6 +541,61 @@ void TestConvertThread::outputOverSource()
     QCOMPARE(testsupport::folderEntries(linked), QStringList({"z.jpg", "z.png", "z_1.jpg"}));
     verifyColours(linked, {"z.jpg=red", "z_1.jpg=red"});
     QVERIFY(near(centre(readFrame(target)), Qt::blue));
+}
+
+// 8192 x 5464, an ordinary camera's 45 megapixels: more than Qt's default
+// reader limit of 128 MB once decoded. Made once for every row.
+QString TestConvertThread::largePhoto()
+{
+    if (m_largePhoto.isEmpty()) {
+        const QString path = m_shared.filePath(QStringLiteral("large.jpg"));
+        if (fixtures::writeExifJpeg(path, QSize(8192, 5464), 0))
+            m_largePhoto = path;
+    }
+    return m_largePhoto;
+}
+
+void TestConvertThread::largePhotos_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("width"); // 0: no resize
+    QTest::addColumn<QSize>("size");
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("to width 1920"), threads) << 1920 << QSize(1920, 1281);
+        newRow(QStringLiteral("at full size"), threads) << 0 << QSize(8192, 5464);
+    }
+}
+
+// A large photo converts; a small file declaring 60000 x 60000 pixels is
+// refused like any unreadable file, and the batch goes on with the next.
+void TestConvertThread::largePhotos()
+{
+    QFETCH(int, threads);
+    QFETCH(int, width);
+    QFETCH(QSize, size);
+    const QString photo = largePhoto();
+    QVERIFY(!photo.isEmpty());
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString huge = dir.filePath(QStringLiteral("huge.png"));
+    QVERIFY(fixtures::writePngDeclaring(huge, QSize(60000, 60000)));
+    QVERIFY(QFileInfo(huge).size() < 4096);
+    IQConvertSettings settings;
+    settings.resizeWidth = width;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    fixtures::expectAllocationLimitRefusal();
+    const BatchResult result = runBatch({huge, photo}, settings, options, threads);
+    QCOMPARE(result.announced, QList<int>({0, 1}));
+    QCOMPARE(testsupport::folderEntries(out), QStringList{QStringLiteral("large.jpg")});
+    const QImage converted = readFrame(QDir(out).filePath(QStringLiteral("large.jpg")));
+    QCOMPARE(converted.size(), size);
+    const QImage expected = fixtures::exifJpegPicture(size);
+    const QList<QColor> actualColours = quadrantColours(converted);
+    const QList<QColor> expectedColours = quadrantColours(expected);
+    for (int q = 0; q < 4; ++q)
+        QVERIFY2(near(actualColours[q], expectedColours[q]), qPrintable(QString::number(q)));
 }
 
 VELLUMIX_TEST_MAIN(TestConvertThread)

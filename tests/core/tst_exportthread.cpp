@@ -3,6 +3,7 @@
 
 #include "animations.h"
 #include "damagedtiff.h"
+#include "exifjpeg.h"
 #include "fixturebytes.h"
 #include "gifreadback.h"
 #include "imagecompare.h"
@@ -135,6 +136,7 @@ private slots:
     void animation_data();
     void animation();
     void unknownOption();
+    void largePhoto();
 
 private:
     QString source(const QString &name) const { return m_sources.filePath(name); }
@@ -410,6 +412,20 @@ void TestExportThread::unknownOption()
     QVERIFY(report.path.isEmpty());
     QVERIFY(report.saving.isEmpty());
     QVERIFY(QDir(m_out->path()).isEmpty());
+}
+
+// 8192 x 5464 decodes to 171 MB, more than Qt's default reader limit.
+void TestExportThread::largePhoto()
+{
+    const QSize size(8192, 5464);
+    QVERIFY(fixtures::writeExifJpeg(source("large.jpg"), size, 0));
+    IQImageFile document(source("large.jpg"));
+    IQConvertSettings settings;
+    const ExportReport report = runExport(&document, &settings, QImage(), optionsFor(ExportEveryFrame, OutputJpeg));
+
+    QVERIFY(report.result);
+    QCOMPARE(report.path, out("name_1.jpg"));
+    QCOMPARE(QImageReader(report.path).size(), size);
 }
 
 VELLUMIX_TEST_MAIN(TestExportThread)

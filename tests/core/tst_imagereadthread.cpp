@@ -4,6 +4,7 @@
 #include "iqimagereadthread.h"
 
 #include "animations.h"
+#include "declaredsize.h"
 #include "exifjpeg.h"
 #include "fixturebytes.h"
 #include "heicmaker.h"
@@ -142,6 +143,8 @@ private slots:
     void convertedImage();
     void heifDocuments_data();
     void heifDocuments();
+    void largeImages_data();
+    void largeImages();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -407,6 +410,35 @@ void TestImageReadThread::heifDocuments()
     QCOMPARE(movie->currentImage().size(), QSize(64, 48));
     QTest::failOnWarning(QRegularExpression(QStringLiteral("moveToThread")));
     movie->moveToThread(QThread::currentThread());
+}
+
+void TestImageReadThread::largeImages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("display"); // 0 x 0: refused, a null image
+
+    // 171 MB decoded, more than Qt's default reader limit.
+    QTest::newRow("45-megapixel photo") << "large.jpg" << QSize(8192, 5464);
+    QTest::newRow("PNG declaring 60000 x 60000") << "huge.png" << QSize(0, 0);
+}
+
+void TestImageReadThread::largeImages()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, display);
+    const QString path = m_dir.filePath(name);
+    if (display.isEmpty()) {
+        QVERIFY(fixtures::writePngDeclaring(path, QSize(60000, 60000)));
+        fixtures::expectAllocationLimitRefusal();
+    } else {
+        QVERIFY(fixtures::writeExifJpeg(path, display, 0));
+    }
+
+    IQImageFile file(path);
+    auto result = readDocument(&file, nullptr, false);
+    QVERIFY(result);
+    QCOMPARE(result->stillCount, 1);
+    QCOMPARE(result->image.size(), display);
 }
 
 VELLUMIX_TEST_MAIN(TestImageReadThread)
