@@ -370,17 +370,21 @@ void TestIconComposer::failedSaveKeepsTarget_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("nullSource");
+    QTest::addColumn<bool>("noneChecked");
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("ico, null source") << 0 << true << "app.ico";
-    QTest::newRow("icns, null source") << 1 << true << "app.icns";
-    QTest::newRow("a kind without a writer") << 2 << false << "app.ico";
+    QTest::newRow("ico, null source") << 0 << true << false << "app.ico";
+    QTest::newRow("icns, null source") << 1 << true << false << "app.icns";
+    QTest::newRow("a kind without a writer") << 2 << false << false << "app.ico";
+    // An Apple icon file could hold no image at all; none is written.
+    QTest::newRow("icns, nothing checked") << 1 << false << true << "app.icns";
 }
 
 void TestIconComposer::failedSaveKeepsTarget()
 {
     QFETCH(int, kind);
     QFETCH(bool, nullSource);
+    QFETCH(bool, noneChecked);
     QFETCH(QString, file);
 
     QTemporaryDir folder;
@@ -404,7 +408,16 @@ void TestIconComposer::failedSaveKeepsTarget()
         chooseIn(look, folder.path(), file)(shown);
         failureAnswer = std::make_unique<ModalAnswer<QMessageBox>>(recordAndPress(failure, QMessageBox::Ok));
     });
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("convertButton")), Qt::LeftButton);
+    auto *save = dialog.findChild<QPushButton *>(QStringLiteral("convertButton"));
+    if (noneChecked) {
+        for (QCheckBox *box : sizeBoxes(&dialog))
+            box->setChecked(false);
+        // No user gets past the disabled button; the save itself refuses too.
+        QVERIFY(!save->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_convertButton_clicked"));
+    } else {
+        QTest::mouseClick(save, Qt::LeftButton);
+    }
 
     QVERIFY(chooser.seen);
     QVERIFY(replace.seen);
