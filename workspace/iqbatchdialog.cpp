@@ -32,7 +32,8 @@ QString sizeColumnText(const IQDocumentInfo &info, const IQConvertSettings &sett
     QSize upright = stored;
     if (info.orientation().testFlag(QImageIOHandler::TransformationRotate90))
         upright.transpose();
-    return sizeText(stored) + kArrow + sizeText(IQConvertEngine::outputSize(upright.width(), upright.height(), settings));
+    const QSize output = IQConvertEngine::outputSize(upright.width(), upright.height(), settings);
+    return sizeText(stored) + kArrow + sizeText(output);
 }
 
 } // namespace
@@ -163,16 +164,9 @@ void IQBatchDialog::showOutputDir()
 
 void IQBatchDialog::on_convertButton_clicked()
 {
-    switch (outputFolderState(options->outputDir)) {
-    case OutputFolderState::Missing:
-        showDialogWarning(this, tr("IDS_DIRECTORY_NOT_EXIST"));
+    if (!confirmOutputFolder(this, options->outputDir, tr("IDS_DIRECTORY_NOT_EXIST"),
+                             tr("IDS_DIRECTORY_NOT_WRITEABLE")))
         return;
-    case OutputFolderState::NotWritable:
-        showDialogWarning(this, tr("IDS_DIRECTORY_NOT_WRITEABLE"));
-        return;
-    case OutputFolderState::Usable:
-        break;
-    }
     IQSettings *store = IQSettings::instance();
     store->setJpegQuality(options->jpegQuality);
     store->setWebpQuality(options->webpQuality);

@@ -197,16 +197,9 @@ void IQExportDialog::on_cancelButton_clicked()
 
 void IQExportDialog::on_convertButton_clicked()
 {
-    switch (outputFolderState(exportOptions.outputDir)) {
-    case OutputFolderState::Missing:
-        showDialogWarning(this, tr("IDS_DIRECTORY_NOT_EXIST"));
+    if (!confirmOutputFolder(this, exportOptions.outputDir, tr("IDS_DIRECTORY_NOT_EXIST"),
+                             tr("IDS_DIRECTORY_NOT_WRITEABLE")))
         return;
-    case OutputFolderState::NotWritable:
-        showDialogWarning(this, tr("IDS_DIRECTORY_NOT_WRITEABLE"));
-        return;
-    case OutputFolderState::Usable:
-        break;
-    }
     if (confirmTargets())
         accept();
 }

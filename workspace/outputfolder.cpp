@@ -14,6 +14,22 @@ OutputFolderState outputFolderState(const QString &folder)
     return OutputFolderState::Usable;
 }
 
+bool confirmOutputFolder(QWidget *parent, const QString &folder, const QString &missingText,
+                         const QString &notWritableText)
+{
+    switch (outputFolderState(folder)) {
+    case OutputFolderState::Missing:
+        showDialogWarning(parent, missingText);
+        return false;
+    case OutputFolderState::NotWritable:
+        showDialogWarning(parent, notWritableText);
+        return false;
+    case OutputFolderState::Usable:
+        break;
+    }
+    return true;
+}
+
 void showDialogWarning(QWidget *parent, const QString &text)
 {
     QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);

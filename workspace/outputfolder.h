@@ -16,6 +16,11 @@ enum class OutputFolderState {
 // and a write test, yet every output written "into" it would fail.
 OutputFolderState outputFolderState(const QString &folder);
 
+// True when the folder can take the output; otherwise shows the matching
+// warning over parent. The texts come from the caller's own catalogue context.
+bool confirmOutputFolder(QWidget *parent, const QString &folder, const QString &missingText,
+                         const QString &notWritableText);
+
 // The dialogs' warning box: titled with the application's display name, one
 // Ok button, modal over parent.
 void showDialogWarning(QWidget *parent, const QString &text);

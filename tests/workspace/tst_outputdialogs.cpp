@@ -107,6 +107,45 @@ QString storedValue(const QString &key)
 
 enum class Dialog { Batch, Export };
 
+// A batch or Save As dialog over records of its own: the batch record and
+// the Save As copy both start with the given folder, the Save As name is
+// "fresh" and its document the given one.
+struct OpenedDialog {
+    OpenedDialog(Dialog kind, const QString &folder, IQImageFile *document)
+    {
+        batchOptions.outputDir = folder;
+        exportOptions.outputDir = folder;
+        exportOptions.name = QStringLiteral("fresh");
+        if (kind == Dialog::Batch)
+            dialog = std::make_unique<IQBatchDialog>(&settings, &batchOptions);
+        else
+            dialog = std::make_unique<IQExportDialog>(document, &exportOptions);
+    }
+
+    // Shown on screen, so that clicks and visibility are real.
+    bool show()
+    {
+        dialog->show();
+        return QTest::qWaitForWindowExposed(dialog.get());
+    }
+
+    // The folder the dialog would hand on.
+    QString outputDir() const
+    {
+        if (auto *saveAs = qobject_cast<IQExportDialog *>(dialog.get())) {
+            ExportOptions out;
+            saveAs->options(&out);
+            return out.outputDir;
+        }
+        return batchOptions.outputDir;
+    }
+
+    const IQConvertSettings settings;
+    BatchOutputOptions batchOptions;
+    ExportOptions exportOptions;
+    std::unique_ptr<QDialog> dialog;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Dialog)
@@ -247,17 +286,11 @@ void TestOutputDialogs::texts()
     QFETCH(QString, property);
     QFETCH(QString, expected);
 
-    const IQConvertSettings settings;
-    BatchOutputOptions batchOptions;
     const auto file = document(QStringLiteral("animated"));
-    const ExportOptions exportOptions;
-    std::unique_ptr<QDialog> shown;
-    if (dialog == Dialog::Batch)
-        shown = std::make_unique<IQBatchDialog>(&settings, &batchOptions);
-    else
-        shown = std::make_unique<IQExportDialog>(file.get(), &exportOptions);
+    OpenedDialog opened(dialog, QString(), file.get());
+    QDialog *shown = opened.dialog.get();
 
-    QWidget *widget = object.isEmpty() ? shown.get() : shown->findChild<QWidget *>(object);
+    QWidget *widget = object.isEmpty() ? shown : shown->findChild<QWidget *>(object);
     QVERIFY2(widget, qPrintable(object));
     QString actual;
     if (property == QLatin1String("items")) {
@@ -631,25 +664,15 @@ void TestOutputDialogs::folderChecks()
         path = temporary.path();
     }
 
-    const IQConvertSettings settings;
-    BatchOutputOptions batchOptions;
-    batchOptions.outputDir = path;
     const auto file = document(QStringLiteral("still"));
-    ExportOptions exportOptions;
-    exportOptions.outputDir = path;
-    exportOptions.name = QStringLiteral("fresh");
-    std::unique_ptr<QDialog> shown;
-    if (dialog == Dialog::Batch)
-        shown = std::make_unique<IQBatchDialog>(&settings, &batchOptions);
-    else
-        shown = std::make_unique<IQExportDialog>(file.get(), &exportOptions);
-    GrabOnFailure grab(shown.get());
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    OpenedDialog opened(dialog, path, file.get());
+    QDialog *shown = opened.dialog.get();
+    GrabOnFailure grab(shown);
+    QVERIFY(opened.show());
 
     BoxLook look;
     ModalAnswer<QMessageBox> box(recordAndPress(look, QMessageBox::Ok));
-    QTest::mouseClick(control<QPushButton>(shown.get(), "convertButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(shown, "convertButton"), Qt::LeftButton);
     QCOMPARE(box.seen, !warning.isEmpty());
     if (warning.isEmpty()) {
         QCOMPARE(shown->result(), int(QDialog::Accepted));
@@ -689,44 +712,29 @@ void TestOutputDialogs::folderChooser()
     IQSettings::instance()->setLastBatchDir(stored);
     IQSettings::instance()->setLastSaveDir(stored);
 
-    const IQConvertSettings settings;
-    BatchOutputOptions batchOptions;
-    batchOptions.outputDir = shownFolder;
     const auto file = document(QStringLiteral("still"));
-    ExportOptions exportOptions;
-    exportOptions.outputDir = shownFolder;
-    exportOptions.name = QStringLiteral("fresh");
-    std::unique_ptr<QDialog> shown;
-    if (dialog == Dialog::Batch)
-        shown = std::make_unique<IQBatchDialog>(&settings, &batchOptions);
-    else
-        shown = std::make_unique<IQExportDialog>(file.get(), &exportOptions);
-    GrabOnFailure grab(shown.get());
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    OpenedDialog opened(dialog, shownFolder, file.get());
+    QDialog *shown = opened.dialog.get();
+    GrabOnFailure grab(shown);
+    QVERIFY(opened.show());
 
     ChooserLook look;
     ModalAnswer<QFileDialog> chooser(chooseIn(look, QString(), choose ? picked : QString()));
-    QTest::mouseClick(control<QPushButton>(shown.get(), "selectButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(shown, "selectButton"), Qt::LeftButton);
     QVERIFY(chooser.seen);
     QCOMPARE(look.directory, dialog == Dialog::Batch ? stored : shownFolder);
     // Then the dialog is cancelled: the choice is kept all the same.
-    QTest::mouseClick(control<QPushButton>(shown.get(), "cancelButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(shown, "cancelButton"), Qt::LeftButton);
     QCOMPARE(shown->result(), int(QDialog::Rejected));
 
     const QString expected = choose ? picked : shownFolder;
-    auto *edit = control<QLineEdit>(shown.get(), "outputEdit");
+    auto *edit = control<QLineEdit>(shown, "outputEdit");
     QCOMPARE(edit->text(), expected);
     QCOMPARE(edit->toolTip(), expected);
-    if (dialog == Dialog::Batch) {
-        QCOMPARE(batchOptions.outputDir, expected);
-        QCOMPARE(storedValue(QStringLiteral("batch/lastBatchDir")), choose ? picked : stored);
-    } else {
-        ExportOptions out;
-        static_cast<IQExportDialog *>(shown.get())->options(&out);
-        QCOMPARE(out.outputDir, expected);
-        QCOMPARE(storedValue(QStringLiteral("app/lastSaveDir")), choose ? picked : stored);
-    }
+    QCOMPARE(opened.outputDir(), expected);
+    const QString key =
+        dialog == Dialog::Batch ? QStringLiteral("batch/lastBatchDir") : QStringLiteral("app/lastSaveDir");
+    QCOMPARE(storedValue(key), choose ? picked : stored);
 }
 
 void TestOutputDialogs::exportRows_data()
