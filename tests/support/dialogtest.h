@@ -2,13 +2,10 @@
 
 #include "modalanswer.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -16,36 +13,9 @@
 
 #include <functional>
 
-// Helpers for the dialog tests: answer the file choosers and message boxes a
-// dialog opens, read what they showed, and keep a picture of a dialog whose
-// check failed.
+// Helpers for the dialog tests: answer the file choosers a dialog opens, read
+// what they showed, and keep a picture of a dialog whose check failed.
 namespace testsupport {
-
-// What a message box showed, kept for checking after it closed.
-struct BoxLook {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-};
-
-// Records the box into look and presses `press` (or closes it when the box
-// has no such button).
-inline std::function<void(QMessageBox *)> recordAndPress(BoxLook &look, QMessageBox::StandardButton press)
-{
-    return [&look, press](QMessageBox *box) {
-        look.title = box->windowTitle();
-        look.text = box->text();
-        look.icon = box->icon();
-        look.buttons = box->standardButtons();
-        look.defaultButton = box->standardButton(box->defaultButton());
-        if (QAbstractButton *button = box->button(press))
-            button->click();
-        else
-            box->reject();
-    };
-}
 
 // What a file chooser showed.
 struct ChooserLook {

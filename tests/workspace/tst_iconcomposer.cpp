@@ -1,4 +1,5 @@
 #include "dialogtest.h"
+#include "messageboxanswers.h"
 #include "optionframetest.h"
 #include "testfiles.h"
 #include "testsupport.h"
@@ -13,8 +14,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <memory>
 
 using namespace testsupport;
 
@@ -315,8 +314,7 @@ void TestIconComposer::save()
 
     ChooserLook look;
     ModalAnswer<QFileDialog> chooser(chooseIn(look, folder.path(), typed));
-    BoxLook boxLook;
-    ModalAnswer<QMessageBox> box(recordAndPress(boxLook, QMessageBox::Ok));
+    MessageBoxAnswers boxes;
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("convertButton")), Qt::LeftButton);
 
     // Save closes the composer before the chooser shows.
@@ -328,7 +326,7 @@ void TestIconComposer::save()
     QCOMPARE(look.nameFilters,
              QStringList{kind == 1 ? QStringLiteral("macOS Icon (*.icns)") : QStringLiteral("Windows Icon (*.ico)")});
     QCOMPARE(look.defaultSuffix, kind == 1 ? QStringLiteral("icns") : QStringLiteral("ico"));
-    QVERIFY2(!box.seen, qPrintable(boxLook.text));
+    QCOMPARE(boxes.texts(), QStringList());
 
     QCOMPARE(folderEntries(folder.path()), file.isEmpty() ? QStringList{} : QStringList{file});
     if (file.isEmpty())
@@ -353,15 +351,14 @@ void TestIconComposer::replaceAnsweredNo()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // The chooser itself asks about "app.ico", although "app" was typed.
-    BoxLook question;
-    ModalAnswer<QMessageBox> box(recordAndPress(question, QMessageBox::No));
+    MessageBoxAnswers boxes({QMessageBox::No});
     ChooserLook look;
     ModalAnswer<QFileDialog> chooser(chooseIn(look, folder.path(), QStringLiteral("app")));
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("convertButton")), Qt::LeftButton);
 
     QVERIFY(chooser.seen);
-    QVERIFY(box.seen);
-    QVERIFY2(question.text.contains(QLatin1String("app.ico")), qPrintable(question.text));
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY2(boxes.seen.first().text.contains(QLatin1String("app.ico")), qPrintable(boxes.seen.first().text));
     QCOMPARE(folderEntries(folder.path()), QStringList{QStringLiteral("app.ico")});
     QCOMPARE(fileBytes(target), QByteArray("the old icon"));
 }
@@ -399,15 +396,9 @@ void TestIconComposer::failedSaveKeepsTarget()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // The chooser's own replace question is answered Yes, then the failure Ok.
-    BoxLook question;
-    ModalAnswer<QMessageBox> replace(recordAndPress(question, QMessageBox::Yes));
-    BoxLook failure;
-    std::unique_ptr<ModalAnswer<QMessageBox>> failureAnswer;
+    MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
     ChooserLook look;
-    ModalAnswer<QFileDialog> chooser([&](QFileDialog *shown) {
-        chooseIn(look, folder.path(), file)(shown);
-        failureAnswer = std::make_unique<ModalAnswer<QMessageBox>>(recordAndPress(failure, QMessageBox::Ok));
-    });
+    ModalAnswer<QFileDialog> chooser(chooseIn(look, folder.path(), file));
     auto *save = dialog.findChild<QPushButton *>(QStringLiteral("convertButton"));
     if (noneChecked) {
         for (QCheckBox *box : sizeBoxes(&dialog))
@@ -420,12 +411,13 @@ void TestIconComposer::failedSaveKeepsTarget()
     }
 
     QVERIFY(chooser.seen);
-    QVERIFY(replace.seen);
-    QVERIFY2(question.text.contains(file), qPrintable(question.text));
-    QVERIFY(failureAnswer && failureAnswer->seen);
+    QCOMPARE(boxes.seen.size(), 2);
+    QVERIFY2(boxes.seen.at(0).text.contains(file), qPrintable(boxes.seen.at(0).text));
+    const MessageBoxAnswers::Seen &failure = boxes.seen.at(1);
     QCOMPARE(failure.text, QStringLiteral("Save failed."));
     QCOMPARE(failure.title, kDisplayName);
     QCOMPARE(failure.icon, QMessageBox::Warning);
+    QCOMPARE(failure.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(folderEntries(folder.path()), QStringList{file});
     QCOMPARE(fileBytes(target), oldBytes);
 }

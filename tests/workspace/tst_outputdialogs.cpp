@@ -1,4 +1,5 @@
 #include "dialogtest.h"
+#include "messageboxanswers.h"
 #include "optionframetest.h"
 #include "testfiles.h"
 #include "testsupport.h"
@@ -37,7 +38,7 @@ namespace {
 
 const QString kDisplayName = QStringLiteral("Quillfern Vellumix");
 
-IQConvertSettings record(const std::function<void(IQConvertSettings &)> &change)
+IQConvertSettings plainRecord(const std::function<void(IQConvertSettings &)> &change)
 {
     // Nothing but what a case sets: no resize, no rename.
     IQConvertSettings settings;
@@ -439,15 +440,15 @@ void TestOutputDialogs::batchPreview_data()
     QTest::addColumn<QStringList>("rows"); // "name|type|size" per row
     QTest::addColumn<bool>("runWorker");   // the worker writes the names of column 0
 
-    const IQConvertSettings plain = record([](IQConvertSettings &) {});
+    const IQConvertSettings plain = plainRecord([](IQConvertSettings &) {});
     QTest::newRow("two dots, rename off")
         << QStringList{"archive.tar.png"} << plain << 0
         << QStringList{"archive.tar.png -> archive.tar.jpg|PNG -> JPG|30 x 20 -> 30 x 20"} << true;
     QTest::newRow("rename on without a new name")
-        << QStringList{"archive.tar.png"} << record([](IQConvertSettings &s) { s.renameEnabled = true; }) << 0
+        << QStringList{"archive.tar.png"} << plainRecord([](IQConvertSettings &s) { s.renameEnabled = true; }) << 0
         << QStringList{"archive.tar.png -> archive.tar.jpg|PNG -> JPG|30 x 20 -> 30 x 20"} << true;
     QTest::newRow("new name, prefix, suffix, start 5")
-        << QStringList{"a.png", "b.png"} << record([](IQConvertSettings &s) {
+        << QStringList{"a.png", "b.png"} << plainRecord([](IQConvertSettings &s) {
                s.renameEnabled = true;
                s.renameNewName = QStringLiteral("Trip");
                s.renamePrefix = QStringLiteral("A-");
@@ -459,7 +460,7 @@ void TestOutputDialogs::batchPreview_data()
                        "b.png -> A-Trip-B_6.jpg|PNG -> JPG|30 x 20 -> 30 x 20"}
         << true;
     QTest::newRow("prefix and suffix without a new name")
-        << QStringList{"a.png", "b.png"} << record([](IQConvertSettings &s) {
+        << QStringList{"a.png", "b.png"} << plainRecord([](IQConvertSettings &s) {
                s.renameEnabled = true;
                s.renamePrefix = QStringLiteral("A-");
                s.renameSuffix = QStringLiteral("-B");
@@ -470,7 +471,7 @@ void TestOutputDialogs::batchPreview_data()
                        "b.png -> A-b-B.gif|PNG -> GIF|30 x 20 -> 30 x 20"}
         << true;
     QTest::newRow("separators and %2 in the parts")
-        << QStringList{"a.png"} << record([](IQConvertSettings &s) {
+        << QStringList{"a.png"} << plainRecord([](IQConvertSettings &s) {
                s.renameEnabled = true;
                s.renameNewName = QStringLiteral("n/e:w");
                s.renamePrefix = QStringLiteral("a/b");
@@ -478,14 +479,14 @@ void TestOutputDialogs::batchPreview_data()
            })
         << 1 << QStringList{"a.png -> abnew%2_1.png|PNG -> PNG|30 x 20 -> 30 x 20"} << true;
     QTest::newRow("Exif quarter turn, half size, to TIF")
-        << QStringList{"rotated.jpg"} << record([](IQConvertSettings &s) {
+        << QStringList{"rotated.jpg"} << plainRecord([](IQConvertSettings &s) {
                s.resizeEnabled = true;
                s.resizeMode = ResizeByPercent;
                s.resizePercent = 50;
            })
         << 3 << QStringList{"rotated.jpg -> rotated.tif|JPG -> TIF|30 x 20 -> 10 x 15"} << true;
     QTest::newRow("Exif quarter turn and a quarter turn right")
-        << QStringList{"rotated.jpg"} << record([](IQConvertSettings &s) { s.rotateMode = RotateRight; }) << 0
+        << QStringList{"rotated.jpg"} << plainRecord([](IQConvertSettings &s) { s.rotateMode = RotateRight; }) << 0
         << QStringList{"rotated.jpg -> rotated.jpg|JPG -> JPG|30 x 20 -> 30 x 20"} << true;
     QTest::newRow("unreadable file")
         << QStringList{"unreadable.png", "b.png"} << plain << 0
@@ -670,16 +671,16 @@ void TestOutputDialogs::folderChecks()
     GrabOnFailure grab(shown);
     QVERIFY(opened.show());
 
-    BoxLook look;
-    ModalAnswer<QMessageBox> box(recordAndPress(look, QMessageBox::Ok));
+    MessageBoxAnswers boxes({QMessageBox::Ok});
     QTest::mouseClick(control<QPushButton>(shown, "convertButton"), Qt::LeftButton);
-    QCOMPARE(box.seen, !warning.isEmpty());
     if (warning.isEmpty()) {
+        QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(shown->result(), int(QDialog::Accepted));
         QVERIFY(!shown->isVisible());
         return;
     }
-    QCOMPARE(look.text, warning);
+    QCOMPARE(boxes.texts(), QStringList{warning});
+    const MessageBoxAnswers::Seen &look = boxes.seen.first();
     QCOMPARE(look.title, kDisplayName);
     QCOMPARE(look.icon, QMessageBox::Warning);
     QCOMPARE(look.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -969,11 +970,11 @@ void TestOutputDialogs::exportReplacing()
         pickWithKeys(control<QComboBox>(&dialog, "optionComboBox"), option);
     pickWithKeys(control<QComboBox>(&dialog, "formatComboBox"), pick);
 
-    BoxLook look;
-    ModalAnswer<QMessageBox> boxAnswer(recordAndPress(look, QMessageBox::StandardButton(answer)));
+    MessageBoxAnswers boxes({QMessageBox::StandardButton(answer)});
     QTest::mouseClick(control<QPushButton>(&dialog, "convertButton"), Qt::LeftButton);
 
-    QCOMPARE(boxAnswer.seen, box != QLatin1String("none"));
+    QCOMPARE(boxes.seen.size(), box == QLatin1String("none") ? 0 : 1);
+    const MessageBoxAnswers::Seen look = boxes.seen.value(0);
     const QString nativePath = QDir::toNativeSeparators(folder.filePath(boxPath));
     if (box == QLatin1String("question")) {
         QCOMPARE(look.text, nativePath + QStringLiteral(" already exists.\nDo you want to replace it?"));
