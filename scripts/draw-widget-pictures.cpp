@@ -19,6 +19,28 @@ QImage canvas(int w, int h)
     return image;
 }
 
+// The icon composer's low-quality mark, 20 x 20: an amber warning triangle
+// with a dark exclamation mark.
+QImage drawWarning()
+{
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath triangle;
+    triangle.moveTo(10, 1.5);
+    triangle.lineTo(19, 18);
+    triangle.lineTo(1, 18);
+    triangle.closeSubpath();
+    p.setPen(QPen(QColor(0xc8, 0x82, 0x00), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xf5, 0xb3, 0x1b));
+    p.drawPath(triangle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2a, 0x2a, 0x2a));
+    p.drawRoundedRect(QRectF(9, 6.5, 2, 6.5), 1, 1);
+    p.drawEllipse(QRectF(8.9, 14.2, 2.2, 2.2));
+    return image;
+}
+
 // A pill-shaped on/off switch of 32 x 18: the knob sits right and the track is
 // lit when on, left on a dull track when off.
 QImage drawSwitch(bool on)
@@ -149,6 +171,7 @@ int main(int argc, char **argv)
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
+    ok &= save(drawWarning(), root, QStringLiteral("kv/icon/icon_warning.png"));
     ok &= save(drawSwitch(true), root, QStringLiteral("kv/icon/check_on.png"));
     ok &= save(drawSwitch(false), root, QStringLiteral("kv/icon/check_off.png"));
     ok &= save(drawArrow(true), root, QStringLiteral("kv/icon/Icon_ex.png"));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,6 +25,9 @@ public:
         QString title;
         QString text;
         QString informativeText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     explicit MessageBoxAnswers(QList<QMessageBox::StandardButton> answers = {})
@@ -50,7 +54,8 @@ private:
         if (!box || !box->isVisible() || box == m_last)
             return;
         m_last = box;
-        seen.append({box->windowTitle(), box->text(), box->informativeText()});
+        seen.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->standardButtons(),
+                     box->standardButton(box->defaultButton())});
         QAbstractButton *button = nullptr;
         if (seen.size() <= m_answers.size())
             button = box->button(m_answers.at(seen.size() - 1));

@@ -1,0 +1,184 @@
+#include "iqiconcomposerdialog.h"
+#include "ui_iqiconcomposerdialog.h"
+
+#include "iconwriters.h"
+#include "imageviewerwidget.h"
+
+#include <QCheckBox>
+#include <QColorSpace>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 osType(const char (&name)[5])
+{
+    return quint32(quint8(name[0])) << 24 | quint32(quint8(name[1])) << 16 | quint32(quint8(name[2])) << 8
+        | quint32(quint8(name[3]));
+}
+
+IconSizeEntry icoSize(int side, bool checked)
+{
+    return {QSize(side, side), QStringLiteral("%1 x %1").arg(side), 0, 0, checked};
+}
+
+IconSizeEntry icnsSize(int side, const char *label, quint32 type, int dpi)
+{
+    return {QSize(side, side), QString::fromLatin1(label), type, dpi, true};
+}
+
+} // namespace
+
+const QList<IconSizeEntry> icoIconSizes = {
+    icoSize(16, true),  icoSize(32, true),   icoSize(48, false),
+    icoSize(64, false), icoSize(128, false), icoSize(256, false),
+};
+
+// The PNG-coded element types of the ICNS format; an "@2x" image has twice
+// the pixels of its size at twice the resolution.
+const QList<IconSizeEntry> icnsIconSizes = {
+    icnsSize(16, "16 x 16", osType("ic04"), 72),
+    icnsSize(32, "16 x 16 @2x", osType("ic11"), 144),
+    icnsSize(32, "32 x 32", osType("ic05"), 72),
+    icnsSize(64, "32 x 32 @2x", osType("ic12"), 144),
+    icnsSize(128, "128 x 128", osType("ic07"), 72),
+    icnsSize(256, "128 x 128 @2x", osType("ic13"), 144),
+    icnsSize(256, "256 x 256", osType("ic08"), 72),
+    icnsSize(512, "256 x 256 @2x", osType("ic14"), 144),
+    icnsSize(512, "512 x 512", osType("ic09"), 72),
+    icnsSize(1024, "1024 x 1024", osType("ic10"), 144),
+};
+
+IQIconComposerDialog::IQIconComposerDialog(const QImage &image, int kind, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::IQIconComposerDialog)
+    , image(image)
+    , kind(kind)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("Icon Composer"));
+
+    sizes = kind != 0 ? icnsIconSizes : icoIconSizes;
+    for (const IconSizeEntry &entry : std::as_const(sizes)) {
+        auto *box = new QCheckBox(entry.label, this);
+        box->setChecked(entry.checked);
+        ui->sizeLayout->addWidget(box);
+        checkBoxes.append(box);
+        connect(box, &QCheckBox::stateChanged, this, [this, box](int state) { onCheckChanged(box, state); });
+    }
+
+    preview = new ImageViewerWidget(ui->iconWidget);
+    preview->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    preview->setFixedSize(256, 256);
+    preview->disableInteraction();
+    // A small source stays at its size rather than being blown up.
+    preview->setExpandImage(false);
+    ui->iconWidget->layout()->addWidget(preview);
+    preview->showImage(new QPixmap(QPixmap::fromImage(image)));
+
+    ui->sizeLabel->setText(QStringLiteral("%1 x %2 Pix").arg(image.width()).arg(image.height()));
+    updateWarning();
+    updateSaveButton();
+}
+
+IQIconComposerDialog::~IQIconComposerDialog()
+{
+    delete ui;
+}
+
+void IQIconComposerDialog::onCheckChanged(QCheckBox *box, int state)
+{
+    const qsizetype row = checkBoxes.indexOf(box);
+    if (row < 0)
+        return;
+    sizes[row].checked = state == Qt::Checked;
+    updateWarning();
+    updateSaveButton();
+}
+
+void IQIconComposerDialog::updateWarning()
+{
+    // The source is square: the width says it all.
+    const bool due = std::any_of(sizes.cbegin(), sizes.cend(), [this](const IconSizeEntry &entry) {
+        return entry.checked && entry.size.width() > image.width();
+    });
+    ui->iconLabel->setVisible(due);
+    ui->warningLabel->setVisible(due);
+}
+
+void IQIconComposerDialog::updateSaveButton()
+{
+    // An icon file without images is no icon: nothing to save.
+    ui->convertButton->setEnabled(
+        std::any_of(sizes.cbegin(), sizes.cend(), [](const IconSizeEntry &entry) { return entry.checked; }));
+}
+
+void IQIconComposerDialog::on_cancelButton_clicked()
+{
+    reject();
+}
+
+void IQIconComposerDialog::on_convertButton_clicked()
+{
+    accept();
+    const QString path = chooseTarget();
+    if (path.isEmpty())
+        return;
+    if (!writeIcon(path))
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), tr("Save failed."), QMessageBox::Ok);
+}
+
+QString IQIconComposerDialog::chooseTarget()
+{
+    const bool icns = kind == 1;
+    QFileDialog dialog(this, tr("Save Icon"), QString(),
+                       icns ? QStringLiteral("macOS Icon (*.icns)") : QStringLiteral("Windows Icon (*.ico)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Before it runs, so that the replace question already asks about the
+    // name that is written: "app.ico", not "app".
+    dialog.setDefaultSuffix(icns ? QStringLiteral("icns") : QStringLiteral("ico"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+bool IQIconComposerDialog::writeIcon(const QString &path) const
+{
+    QList<QImage> images;
+    QList<quint32> types;
+    for (const IconSizeEntry &entry : sizes) {
+        if (!entry.checked)
+            continue;
+        QImage scaled = image.scaled(entry.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        scaled.setColorSpace(QColorSpace::SRgb);
+        if (entry.dpi > 0) {
+            const int dotsPerMetre = int(entry.dpi * 39.37);
+            scaled.setDotsPerMeterX(dotsPerMetre);
+            scaled.setDotsPerMeterY(dotsPerMetre);
+        }
+        images.append(scaled);
+        types.append(entry.osType);
+    }
+    if (images.isEmpty())
+        return false;
+
+    // The old file stays whole until the new one is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool written = false;
+    if (kind == 0)
+        written = writeIcoFile(&file, images);
+    else if (kind == 1)
+        written = writeIcnsFile(&file, images, types);
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
