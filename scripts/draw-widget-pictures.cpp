@@ -148,6 +148,114 @@ QImage drawBadge(Badge badge)
     return image;
 }
 
+// The dark style sheet's indicators, 13 x 13: a rounded box (check box) or a
+// circle (radio button), blue when set, grey and dim when disabled.
+enum class Mark { Unchecked, Checked, Partial };
+
+struct IndicatorColours {
+    QColor border, fill, mark;
+};
+
+IndicatorColours indicatorColours(Mark mark, bool enabled)
+{
+    if (!enabled)
+        return {QColor(0x48, 0x48, 0x48), QColor(0x2a, 0x2a, 0x2a), QColor(0x66, 0x66, 0x66)};
+    if (mark == Mark::Unchecked)
+        return {QColor(0x8a, 0x8a, 0x8a), QColor(0x2b, 0x2b, 0x2b), QColor()};
+    return {QColor(0x2f, 0x7f, 0xd0), QColor(0x43, 0x9c, 0xf3), QColor(Qt::white)};
+}
+
+QImage drawCheckBox(Mark mark, bool enabled)
+{
+    const IndicatorColours colours = indicatorColours(mark, enabled);
+    QImage image = canvas(13, 13);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colours.border, 1));
+    p.setBrush(colours.fill);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 12, 12), 2, 2);
+    if (mark == Mark::Checked) {
+        p.setPen(QPen(colours.mark, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[] = {{3.2, 6.6}, {5.6, 9.0}, {9.8, 3.8}};
+        p.drawPolyline(tick, 3);
+    } else if (mark == Mark::Partial) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colours.mark);
+        p.drawRoundedRect(QRectF(3, 5.5, 7, 2), 1, 1);
+    }
+    return image;
+}
+
+QImage drawRadioButton(bool checked, bool enabled)
+{
+    IndicatorColours colours = indicatorColours(checked ? Mark::Checked : Mark::Unchecked, enabled);
+    QImage image = canvas(13, 13);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colours.border, 1));
+    p.setBrush(enabled ? QColor(0x2b, 0x2b, 0x2b) : colours.fill);
+    p.drawEllipse(QRectF(0.5, 0.5, 12, 12));
+    if (checked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(enabled ? colours.fill : colours.mark);
+        p.drawEllipse(QRectF(3.5, 3.5, 6, 6));
+    }
+    return image;
+}
+
+// A small solid triangle pointing one way, 10 x 10: the spin box, combo box
+// and tab scroller arrows ("add_*") and the tree's branch marks.
+enum class Direction { Up, Down, Left, Right };
+
+QImage drawTriangle(Direction direction, const QColor &colour)
+{
+    QImage image = canvas(10, 10);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    switch (direction) {
+    case Direction::Up:
+        path.moveTo(1.5, 7.5);
+        path.lineTo(8.5, 7.5);
+        path.lineTo(5, 2.5);
+        break;
+    case Direction::Down:
+        path.moveTo(1.5, 2.5);
+        path.lineTo(8.5, 2.5);
+        path.lineTo(5, 7.5);
+        break;
+    case Direction::Left:
+        path.moveTo(7.5, 1.5);
+        path.lineTo(7.5, 8.5);
+        path.lineTo(2.5, 5);
+        break;
+    case Direction::Right:
+        path.moveTo(2.5, 1.5);
+        path.lineTo(2.5, 8.5);
+        path.lineTo(7.5, 5);
+        break;
+    }
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
+    return image;
+}
+
+// The calendar's month buttons, 16 x 16: a light chevron.
+QImage drawChevron(bool next)
+{
+    QImage image = canvas(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xdc, 0xdc, 0xdc), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal tip = next ? 11 : 5;
+    const qreal back = next ? 6 : 10;
+    const QPointF chevron[] = {{back, 3}, {tip, 8}, {back, 13}};
+    p.drawPolyline(chevron, 3);
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString file = root + QLatin1Char('/') + path;
@@ -181,5 +289,31 @@ int main(int argc, char **argv)
     ok &= save(drawBadge(Badge::RemoveDisabled), root, QStringLiteral("kv/icon/remove-new-disable.png"));
     ok &= save(drawAlphaBack(), root, QStringLiteral("images/alphaback.png"));
     ok &= save(drawUpdate(), root, QStringLiteral("icons/update.png"));
+
+    const struct {
+        const char *name;
+        QImage image;
+    } sheetPictures[] = {
+        {"checkbox_unchecked", drawCheckBox(Mark::Unchecked, true)},
+        {"checkbox_checked", drawCheckBox(Mark::Checked, true)},
+        {"checkbox_partial", drawCheckBox(Mark::Partial, true)},
+        {"checkbox_unchecked_disabled", drawCheckBox(Mark::Unchecked, false)},
+        {"checkbox_checked_disabled", drawCheckBox(Mark::Checked, false)},
+        {"checkbox_partial_disabled", drawCheckBox(Mark::Partial, false)},
+        {"radio_unchecked", drawRadioButton(false, true)},
+        {"radio_checked", drawRadioButton(true, true)},
+        {"radio_unchecked_disabled", drawRadioButton(false, false)},
+        {"radio_checked_disabled", drawRadioButton(true, false)},
+        {"add_top", drawTriangle(Direction::Up, QColor(0xdc, 0xdc, 0xdc))},
+        {"add_bottom", drawTriangle(Direction::Down, QColor(0xdc, 0xdc, 0xdc))},
+        {"add_left", drawTriangle(Direction::Left, QColor(0xdc, 0xdc, 0xdc))},
+        {"add_right", drawTriangle(Direction::Right, QColor(0xdc, 0xdc, 0xdc))},
+        {"branch_open", drawTriangle(Direction::Down, QColor(0xa0, 0xa0, 0xa0))},
+        {"branch_closed", drawTriangle(Direction::Right, QColor(0xa0, 0xa0, 0xa0))},
+        {"calendar_prev", drawChevron(false)},
+        {"calendar_next", drawChevron(true)},
+    };
+    for (const auto &picture : sheetPictures)
+        ok &= save(picture.image, root, QStringLiteral("qss/psblack/%1.png").arg(QLatin1String(picture.name)));
     return ok ? 0 : 1;
 }
