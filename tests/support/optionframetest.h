@@ -4,6 +4,7 @@
 #include "iqconvertsettings.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QClipboard>
@@ -315,6 +316,18 @@ inline void applyInput(QWidget *control, Input input, const QString &argument)
         break;
     }
     }
+}
+
+// Picks an entry of a combo box's open list with keys, the way a user does.
+inline void pickFromPopup(QComboBox *combo, const QString &entry)
+{
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const int row = combo->findText(entry);
+    QVERIFY2(row >= 0, qPrintable(entry));
+    view->setCurrentIndex(view->model()->index(row, 0));
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 // A frame reached through the base, with its own loadSettings and
