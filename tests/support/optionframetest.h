@@ -114,13 +114,13 @@ inline QStringList settingsDiff(const IQConvertSettings &before, const IQConvert
     return out;
 }
 
-// Listens to settingsChanged the way the option panel connects it: by its
-// written signature.
+// Listens to settingsChanged of a frame or of the option panel the way the
+// panel and the editing page connect it: by its written signature.
 class ReportSpy : public QSignalSpy
 {
 public:
-    explicit ReportSpy(IQBatchModuleFrame *frame)
-        : QSignalSpy(frame, SIGNAL(settingsChanged(ConvertModule::ModuleType)))
+    explicit ReportSpy(QObject *source)
+        : QSignalSpy(source, SIGNAL(settingsChanged(ConvertModule::ModuleType)))
     {
     }
 
@@ -132,6 +132,20 @@ public:
             out << int(arguments.at(0).value<ConvertModule::ModuleType>());
         return out;
     }
+};
+
+// Listens to settingSelected of the preset selector or of the option panel,
+// by its written signature as the panel and the editing page connect it.
+class ChoiceSpy : public QSignalSpy
+{
+public:
+    explicit ChoiceSpy(QObject *source)
+        : QSignalSpy(source, SIGNAL(settingSelected(IQConvertSettings)))
+    {
+    }
+
+    // The record of the latest choice.
+    IQConvertSettings last() const { return constLast().at(0).value<IQConvertSettings>(); }
 };
 
 // Records every signal that an object or any of its descendants emits, for

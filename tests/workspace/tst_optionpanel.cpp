@@ -1,5 +1,6 @@
 #include "imagecompare.h"
 #include "optionframetest.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include "iqbatchmoduleframe.h"
@@ -16,7 +17,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -94,33 +94,6 @@ struct PanelFixture
     }
 };
 
-// Listens to the panel's signals the way the editing page connects them.
-class ChangeSpy : public QSignalSpy
-{
-public:
-    explicit ChangeSpy(IQBatchOptionFrame *panel)
-        : QSignalSpy(panel, SIGNAL(settingsChanged(ConvertModule::ModuleType)))
-    {
-    }
-
-    QList<int> modules() const
-    {
-        QList<int> out;
-        for (const QList<QVariant> &arguments : *this)
-            out << int(arguments.at(0).value<ConvertModule::ModuleType>());
-        return out;
-    }
-};
-
-class ChoiceSpy : public QSignalSpy
-{
-public:
-    explicit ChoiceSpy(IQBatchOptionFrame *panel)
-        : QSignalSpy(panel, SIGNAL(settingSelected(IQConvertSettings)))
-    {
-    }
-};
-
 // The width a layout gives a widget at least.
 int layoutMinimumWidth(const QWidget *widget)
 {
@@ -151,9 +124,7 @@ private slots:
 
 void TestOptionPanel::initTestCase()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(folder.contains(QLatin1String(".qttest")));
-    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(wipeAppDataFolder());
     IQConvertSettings web;
     web.borderWidth = 25;
     web.watermarkText = QStringLiteral("web");
@@ -210,7 +181,7 @@ void TestOptionPanel::setSettingsLoadsQuietly()
         s.borderWidth = 17;
     });
     const IQConvertSettings loaded = chosen;
-    ChangeSpy changed(&f.panel);
+    ReportSpy changed(&f.panel);
     ChoiceSpy selected(&f.panel);
     const SignalRecorder recorder(&f.panel);
 
@@ -270,7 +241,7 @@ void TestOptionPanel::sectionSwitch()
     const IQConvertSettings before = f.settings;
     QWidget *inputWidget = f.section(section)->findChild<QWidget *>(input);
     QVERIFY(inputWidget && inputWidget->isEnabled());
-    ChangeSpy changed(&f.panel);
+    ReportSpy changed(&f.panel);
 
     clickIndicator(f.sectionSwitch(section));
     QCOMPARE(settingsDiff(before, f.settings).join(QLatin1String("; ")), flag + QStringLiteral(": true -> false"));
@@ -321,7 +292,7 @@ void TestOptionPanel::frameEdit()
     QStringList entryWhenHeard;
     connect(&f.panel, &IQBatchOptionFrame::settingsChanged, &f.panel,
             [&] { entryWhenHeard << f.presets->currentText(); });
-    ChangeSpy changed(&f.panel);
+    ReportSpy changed(&f.panel);
     QWidget *widget = f.section(section)->findChild<QWidget *>(control);
     QVERIFY2(widget, qPrintable(control));
 
@@ -341,12 +312,12 @@ void TestOptionPanel::presetChoiceRelayed()
     QVERIFY(f.show());
     const IQConvertSettings before = f.settings;
     ChoiceSpy selected(&f.panel);
-    ChangeSpy changed(&f.panel);
+    ReportSpy changed(&f.panel);
 
     pickFromPopup(f.presets, QStringLiteral("Web"));
 
     QCOMPARE(selected.count(), 1);
-    const IQConvertSettings chosen = selected.at(0).at(0).value<IQConvertSettings>();
+    const IQConvertSettings chosen = selected.last();
     QCOMPARE(chosen.borderWidth, 25);
     QCOMPARE(chosen.watermarkText, QStringLiteral("web"));
     QCOMPARE(chosen.resizeWidth, 0);

@@ -269,18 +269,6 @@ struct SelectorFixture
     }
 };
 
-// Listens to settingSelected the way the option panel connects it.
-class ChoiceSpy : public QSignalSpy
-{
-public:
-    explicit ChoiceSpy(QSettingsFrame *frame)
-        : QSignalSpy(frame, SIGNAL(settingSelected(IQConvertSettings)))
-    {
-    }
-
-    IQConvertSettings last() const { return constLast().at(0).value<IQConvertSettings>(); }
-};
-
 } // namespace
 
 class TestPresets : public QObject
@@ -314,9 +302,7 @@ private slots:
 void TestPresets::initTestCase()
 {
     // The program's store must start from an empty test-mode folder.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(folder.contains(QLatin1String(".qttest")));
-    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(wipeAppDataFolder());
     QVERIFY(programStore()->names().isEmpty());
 }
 
