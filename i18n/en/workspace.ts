@@ -501,4 +501,74 @@ Do you want to replace it?</translation>
         <translation>Select watermark</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Add Preset</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Remove Preset</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Save Preset</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Please input preset name:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Please input preset name.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>A preset with this name already exists.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Do you want to remove this preset?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Rotate &amp; Flip</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Text Watermark</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Image Watermark</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Border</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "iqconvertsettings.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QClipboard>
@@ -113,13 +114,13 @@ inline QStringList settingsDiff(const IQConvertSettings &before, const IQConvert
     return out;
 }
 
-// Listens to settingsChanged the way the option panel connects it: by its
-// written signature.
+// Listens to settingsChanged of a frame or of the option panel the way the
+// panel and the editing page connect it: by its written signature.
 class ReportSpy : public QSignalSpy
 {
 public:
-    explicit ReportSpy(IQBatchModuleFrame *frame)
-        : QSignalSpy(frame, SIGNAL(settingsChanged(ConvertModule::ModuleType)))
+    explicit ReportSpy(QObject *source)
+        : QSignalSpy(source, SIGNAL(settingsChanged(ConvertModule::ModuleType)))
     {
     }
 
@@ -131,6 +132,20 @@ public:
             out << int(arguments.at(0).value<ConvertModule::ModuleType>());
         return out;
     }
+};
+
+// Listens to settingSelected of the preset selector or of the option panel,
+// by its written signature as the panel and the editing page connect it.
+class ChoiceSpy : public QSignalSpy
+{
+public:
+    explicit ChoiceSpy(QObject *source)
+        : QSignalSpy(source, SIGNAL(settingSelected(IQConvertSettings)))
+    {
+    }
+
+    // The record of the latest choice.
+    IQConvertSettings last() const { return constLast().at(0).value<IQConvertSettings>(); }
 };
 
 // Records every signal that an object or any of its descendants emits, for
@@ -315,6 +330,18 @@ inline void applyInput(QWidget *control, Input input, const QString &argument)
         break;
     }
     }
+}
+
+// Picks an entry of a combo box's open list with keys, the way a user does.
+inline void pickFromPopup(QComboBox *combo, const QString &entry)
+{
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const int row = combo->findText(entry);
+    QVERIFY2(row >= 0, qPrintable(entry));
+    view->setCurrentIndex(view->model()->index(row, 0));
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 // A frame reached through the base, with its own loadSettings and

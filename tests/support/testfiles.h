@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QList>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,14 @@ inline QList<QImage> readAllFrames(const QString &path)
     while (reader.read(&frame))
         frames << frame;
     return frames;
+}
+
+// Empties the application data folder of this test program (test-mode
+// paths only, never the user's), so that its stores start fresh.
+inline bool wipeAppDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.contains(QLatin1String(".qttest")) && QDir(folder).removeRecursively();
 }
 
 } // namespace testsupport

@@ -12,7 +12,6 @@
 #include "iqsettings.h"
 #include "iqtextframe.h"
 
-#include <QAbstractItemView>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
@@ -121,18 +120,6 @@ void typeColor(const FrameUnderTest &f, const QColor &color)
         {"rSpinBox", color.red()}, {"gSpinBox", color.green()}, {"bSpinBox", color.blue()}};
     for (const auto &[name, value] : boxes)
         applyInput(f.control(QLatin1String(name)), Input::ReplaceText, QString::number(value));
-}
-
-// Picks an entry of a combo box's open list with keys, the way a user does.
-void pickFromPopup(QComboBox *combo, const QString &entry)
-{
-    combo->showPopup();
-    QAbstractItemView *view = combo->view();
-    QTRY_VERIFY(view->isVisible());
-    const int row = combo->findText(entry);
-    QVERIFY2(row >= 0, qPrintable(entry));
-    view->setCurrentIndex(view->model()->index(row, 0));
-    QTest::keyClick(view, Qt::Key_Return);
 }
 
 QString stampFilter()
