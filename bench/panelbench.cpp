@@ -19,15 +19,9 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+using bench::secondsOf;
 
-double secondsOf(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
-}
+constexpr int kRounds = 3;
 
 // panel DIR: DIR/src's JPEGs.
 int panelMode(const QStringList &args)

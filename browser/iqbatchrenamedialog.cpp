@@ -8,6 +8,7 @@
 #include "iqsettings.h"
 #include "outputfolder.h"
 #include "outputnaming.h"
+#include "previewtable.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -67,17 +68,7 @@ IQBatchRenameDialog::~IQBatchRenameDialog()
 
 void IQBatchRenameDialog::setupTable()
 {
-    model = new QStandardItemModel(0, 2, this);
-    QTableView *view = ui->tableView;
-    view->setModel(model);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setAutoScroll(true);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    model->setHorizontalHeaderLabels({tr("Name"), tr("New name")});
-    view->setColumnWidth(0, 240);
-    view->setColumnWidth(1, 240);
+    model = setupPreviewTable(ui->tableView, {tr("Name"), tr("New name")}, {240, 240});
 }
 
 void IQBatchRenameDialog::setFiles(const QStringList &files)

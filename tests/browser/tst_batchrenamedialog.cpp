@@ -26,15 +26,6 @@ namespace {
 
 const QString kDisplayName = QStringLiteral("Quillfern Vellumix");
 
-template<typename T = QWidget>
-T *control(QWidget *dialog, const char *name)
-{
-    T *found = dialog->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qWarning("no control %s", name);
-    return found;
-}
-
 QStringList column(const QDialog &dialog, int index)
 {
     const QAbstractItemModel *model = dialog.findChild<QTableView *>(QStringLiteral("tableView"))->model();
@@ -56,6 +47,21 @@ IQConvertSettings browserRecord()
 {
     IQConvertSettings settings;
     settings.renameNewName = QStringLiteral("Photo");
+    return settings;
+}
+
+// The rename fields of the current row of a names table.
+IQConvertSettings fetchedRecord()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    QFETCH(QString, newName);
+    QFETCH(int, start);
+    IQConvertSettings settings;
+    settings.renamePrefix = prefix;
+    settings.renameSuffix = suffix;
+    settings.renameNewName = newName;
+    settings.renameStartNumber = start;
     return settings;
 }
 
@@ -193,11 +199,7 @@ void TestBatchRenameDialog::names()
 
     // The record goes in whole, so every handler runs while the dialog is
     // being built, before its table exists.
-    IQConvertSettings settings;
-    settings.renamePrefix = prefix;
-    settings.renameSuffix = suffix;
-    settings.renameNewName = newName;
-    settings.renameStartNumber = start;
+    IQConvertSettings settings = fetchedRecord();
     ShownDialog shown(&settings, files);
     GrabOnFailure grab(&shown.dialog);
     QVERIFY(shown.exposed);
@@ -221,10 +223,6 @@ void TestBatchRenameDialog::workerGivesTheseNames_data()
 
 void TestBatchRenameDialog::workerGivesTheseNames()
 {
-    QFETCH(QString, prefix);
-    QFETCH(QString, suffix);
-    QFETCH(QString, newName);
-    QFETCH(int, start);
     QFETCH(QStringList, files);
     QFETCH(QStringList, expected);
 
@@ -235,12 +233,7 @@ void TestBatchRenameDialog::workerGivesTheseNames()
         paths << dir.filePath(name);
         QVERIFY(fixtures::bytes::writeFile(paths.last(), name.toUtf8()));
     }
-    IQConvertSettings settings;
-    settings.renamePrefix = prefix;
-    settings.renameSuffix = suffix;
-    settings.renameNewName = newName;
-    settings.renameStartNumber = start;
-
+    IQConvertSettings settings = fetchedRecord();
     QList<RenameResult> results;
     IQRenameThread worker(paths, &settings, QString(), RenameInPlace);
     connect(&worker, &IQRenameThread::renameFinished, &worker,

@@ -25,6 +25,7 @@ const QString kNone = QStringLiteral("---");
 // A value the table does not check.
 const QString kAny = QStringLiteral("*");
 const QColor kHistogramGround(0x22, 0x22, 0x22);
+constexpr int kFrameDelay = 60; // milliseconds
 
 // Counts the receivers of an object's signal from outside: receivers() is
 // protected, but its member pointer may be taken through a derived class.
@@ -66,6 +67,22 @@ struct ShownPanel {
     }
 
     QImage histogramPicture() const { return histogram->grab().toImage(); }
+
+    // Shows the animation and waits until it has moved on from its first frame.
+    bool play(const QString &path)
+    {
+        QSignalSpy frames(preview, &ImageViewerWidget::frameChanged);
+        panel.setFile(path);
+        return QTest::qWaitFor([&frames] { return frames.size() >= 2; }, 20000);
+    }
+
+    // The frames the preview reports while the next few frame delays pass.
+    int framesDuringAWhile()
+    {
+        QSignalSpy frames(preview, &ImageViewerWidget::frameChanged);
+        QTest::qWait(5 * kFrameDelay);
+        return int(frames.size());
+    }
 
     FileInfoFrame panel;
     bool exposed = false;
@@ -135,8 +152,8 @@ void TestFileInfoFrame::initTestCase()
     QVERIFY(writePng(path("panorama.png"), QSize(1000, 100)));
     QVERIFY(writePngOfBytes(path("small.png"), 1536));
     QVERIFY(fixtures::bytes::writeFile(path("broken.jpg"), "this is no picture"));
-    QVERIFY(makeGif(path("colours.gif"), frameColours(), 60));
-    QVERIFY(makeGif(path("other.gif"), {Qt::yellow, Qt::cyan}, 60));
+    QVERIFY(makeGif(path("colours.gif"), frameColours(), kFrameDelay));
+    QVERIFY(makeGif(path("other.gif"), {Qt::yellow, Qt::cyan}, kFrameDelay));
 }
 
 void TestFileInfoFrame::texts()
@@ -258,14 +275,10 @@ void TestFileInfoFrame::stillAfterAnimation()
     ShownPanel shown;
     GrabOnFailure grab(&shown.panel);
     QVERIFY(shown.exposed);
-    shown.panel.setFile(path("colours.gif"));
-    QSignalSpy frames(shown.preview, &ImageViewerWidget::frameChanged);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 2, 20000);
+    QVERIFY(shown.play(path("colours.gif")));
 
     shown.panel.setFile(path("camera.jpg"));
-    frames.clear();
-    QTest::qWait(5 * 60); // several frame delays
-    QCOMPARE(frames.size(), 0);
+    QCOMPARE(shown.framesDuringAWhile(), 0);
     QCOMPARE(shown.preview->currentImage().size(), QSize(240, 160));
     QCOMPARE(shown.histogramPicture(), reference.histogramPicture());
     QCOMPARE(propertyValues(&shown.panel).at(1), QStringLiteral("JPG  "));
@@ -276,14 +289,10 @@ void TestFileInfoFrame::clearAfterAnimation()
     ShownPanel shown;
     GrabOnFailure grab(&shown.panel);
     QVERIFY(shown.exposed);
-    shown.panel.setFile(path("colours.gif"));
-    QSignalSpy frames(shown.preview, &ImageViewerWidget::frameChanged);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 2, 20000);
+    QVERIFY(shown.play(path("colours.gif")));
 
     shown.panel.clear();
-    frames.clear();
-    QTest::qWait(5 * 60);
-    QCOMPARE(frames.size(), 0);
+    QCOMPARE(shown.framesDuringAWhile(), 0);
     QVERIFY(!shown.preview->hasImage());
     QVERIFY(shown.histogramBlank());
     QCOMPARE(propertyValues(&shown.panel), QStringList(13, kNone));
