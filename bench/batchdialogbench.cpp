@@ -18,15 +18,9 @@
 
 namespace {
 
-constexpr int kRepeats = 40;
+using bench::secondsOf;
 
-double secondsOf(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
-}
+constexpr int kRepeats = 40;
 
 // batchdialog DIR: DIR/src's JPEGs.
 int batchDialogMode(const QStringList &args)

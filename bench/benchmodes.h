@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <map>
 
@@ -19,6 +21,15 @@ std::map<QString, Mode> &modes();
 struct Registration {
     Registration(const char *name, Mode mode) { modes().emplace(QString::fromLatin1(name), std::move(mode)); }
 };
+
+// Wall-clock seconds the work takes.
+inline double secondsOf(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
 
 // PSNR in dB over R, G and B; 0 when the sizes differ, 100 for equal images.
 double psnr(const QImage &decoded, const QImage &source);

@@ -22,6 +22,8 @@
 
 namespace {
 
+using bench::secondsOf;
+
 const QSize pictureSize(12000, 8400);
 const QSize windowSize(1600, 1000);
 const QColor background(0x22, 0x22, 0x22);
@@ -50,14 +52,6 @@ double peakMegabytes()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
-}
-
-double secondsOf(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
 }
 
 struct Figures

@@ -40,15 +40,7 @@ RenameResult IQRenameThread::renameOne(int index, const QString &file) const
     result.mode = m_mode;
 
     const QFileInfo source(file);
-    // A new name that cleans down to nothing (".." or only separators) falls
-    // back to the file's own name.
-    const QString newBase = cleanNamePart(m_settings->renameNewName);
-    const QString name = newBase.isEmpty() ? source.completeBaseName() : newBase;
-    // The number counts list positions, so a failed file still uses up its
-    // number. Wrapped rather than overflowing for a start number near the limit.
-    const int number = int(qint64(index) + m_settings->renameStartNumber);
-    const QString newName
-        = batchRenameFileName(name, m_settings->renamePrefix, m_settings->renameSuffix, source.suffix(), number);
+    const QString newName = batchRenameTargetName(file, *m_settings, index);
 
     const bool inPlace = m_mode != RenameCopyToFolder;
     // Without a real folder the target would land at the file-system root.

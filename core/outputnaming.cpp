@@ -1,5 +1,7 @@
 #include "outputnaming.h"
 
+#include "iqconvertsettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +49,19 @@ QString batchRenameFileName(const QString &name, const QString &prefix, const QS
     const QString dotExtension = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
     return cleanNamePart(prefix) + name + cleanNamePart(suffix) + QLatin1Char('_') + QString::number(number)
         + dotExtension;
+}
+
+QString batchRenameTargetName(const QString &file, const IQConvertSettings &settings, int index)
+{
+    const QFileInfo source(file);
+    // A new name that cleans down to nothing (".." or only separators) falls
+    // back to the file's own name.
+    const QString newBase = cleanNamePart(settings.renameNewName);
+    const QString name = newBase.isEmpty() ? source.completeBaseName() : newBase;
+    // The number counts list positions, so a failed file still uses up its
+    // number. Wrapped rather than overflowing for a start number near the limit.
+    const int number = int(qint64(index) + settings.renameStartNumber);
+    return batchRenameFileName(name, settings.renamePrefix, settings.renameSuffix, source.suffix(), number);
 }
 
 QString uniqueTargetPath(const QString &folder, const QString &fileName)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class IQConvertSettings;
+
 // Output format index of the batch and Save As records.
 enum OutputFormat : int {
     OutputJpeg = 0,
@@ -25,6 +27,14 @@ QString cleanNamePart(const QString &part);
 // the caller, or the source's own base name, used as it stands.
 QString batchRenameFileName(const QString &name, const QString &prefix, const QString &suffix,
                             const QString &extension, int number);
+
+// The new name a batch rename gives the file at list position index (from 0):
+// the record's new name, or the file's own name up to its last dot when the
+// new name is empty or cleans down to nothing, then the record's prefix,
+// suffix and number (index + start number) and the file's suffix. The rename
+// worker names its targets with it and the rename dialog previews with it,
+// so the preview shows what the rename does.
+QString batchRenameTargetName(const QString &file, const IQConvertSettings &settings, int index);
 
 // folder/fileName, or the first of folder/base_1.suffix, folder/base_2.suffix ...
 // that does not exist yet.

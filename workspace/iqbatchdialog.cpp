@@ -10,6 +10,7 @@
 #include "iqsettings.h"
 #include "outputfolder.h"
 #include "outputnaming.h"
+#include "previewtable.h"
 
 #include <QFileInfo>
 #include <QStandardItemModel>
@@ -90,18 +91,7 @@ IQBatchDialog::~IQBatchDialog()
 
 void IQBatchDialog::setupTable()
 {
-    model = new QStandardItemModel(0, 3, this);
-    QTableView *view = ui->tableView;
-    view->setModel(model);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setAutoScroll(true);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    model->setHorizontalHeaderLabels({tr("File"), tr("Image Type"), tr("Image Size")});
-    view->setColumnWidth(0, 240);
-    view->setColumnWidth(1, 120);
-    view->setColumnWidth(2, 180);
+    model = setupPreviewTable(ui->tableView, {tr("File"), tr("Image Type"), tr("Image Size")}, {240, 120, 180});
 }
 
 void IQBatchDialog::setFiles(const QStringList &files)

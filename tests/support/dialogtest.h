@@ -52,6 +52,16 @@ inline std::function<void(QFileDialog *)> chooseIn(ChooserLook &look, const QStr
     };
 }
 
+// The dialog's control of that object name, with a warning when there is none.
+template<typename T = QWidget>
+T *control(QWidget *dialog, const char *name)
+{
+    T *found = dialog->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qWarning("no control %s", name);
+    return found;
+}
+
 // The entries of a combo box joined by "|".
 inline QString comboItems(const QComboBox *combo)
 {

@@ -69,15 +69,6 @@ bool makeSource(const QString &path)
     return image.save(path, "PNG");
 }
 
-template<typename T = QWidget>
-T *control(QWidget *dialog, const char *name)
-{
-    T *found = dialog->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qWarning("no control %s", name);
-    return found;
-}
-
 // Picks a combo box entry with the keyboard, as a user would.
 void pickWithKeys(QComboBox *combo, int index)
 {

@@ -1,0 +1,253 @@
+#include "fileinfoframe.h"
+#include "ui_fileinfoframe.h"
+
+#include "imageallocationlimit.h"
+#include "imageviewerwidget.h"
+#include "iqdocumentinfo.h"
+#include "qhistogramwidget.h"
+#include "qstdmovie.h"
+#include "qtoolboxwidget.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLocale>
+#include <QMap>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace {
+
+const QSize previewSize(260, 160);
+const QSize histogramSize(256, 100);
+const QString noValue = QStringLiteral("---");
+
+// The property rows, top to bottom.
+enum Row {
+    RowFileName,
+    RowDocumentType,
+    RowFileSize,
+    RowCreated,
+    RowModified,
+    RowImageSize,
+    RowMaker, // the camera rows follow to the end
+    RowCount = 13,
+};
+
+// The camera summary's labels for the rows from RowMaker on.
+const char *const cameraLabels[] = {"Make", "Model", "ExposureTime", "F Number", "ISO Speed ratings", "Flash",
+                                    "Focal Length"};
+static_assert(RowMaker + int(std::size(cameraLabels)) == RowCount);
+
+QString entryText(const QMap<QString, QString> &summary, const QString &label)
+{
+    for (auto it = summary.cbegin(); it != summary.cend(); ++it) {
+        if (it.key().compare(label, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return noValue;
+}
+
+} // namespace
+
+FileInfoFrame::FileInfoFrame(QWidget *parent)
+    : QFrame(parent)
+    , ui(new Ui::FileInfoFrame)
+{
+    ui->setupUi(this);
+    buildSections();
+}
+
+FileInfoFrame::~FileInfoFrame()
+{
+    delete ui;
+}
+
+void FileInfoFrame::buildSections()
+{
+    ui->line->setStyleSheet(QStringLiteral("background-color: black;"));
+
+    const auto addSection = [this](const QString &title, QWidget *content) {
+        auto *section = new QToolBoxWidget(nullptr, 1);
+        section->setSwitchVisible(false);
+        section->setContent(title, content, true);
+        ui->scrollLayout->addWidget(section);
+    };
+
+    auto *previewContent = new QWidget;
+    auto *previewLayout = new QVBoxLayout(previewContent);
+    previewViewer = new ImageViewerWidget;
+    previewViewer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    previewViewer->setFixedSize(previewSize);
+    previewViewer->disableInteraction();
+    previewLayout->addWidget(previewViewer);
+    addSection(tr("Preview"), previewContent);
+
+    auto *histogramContent = new QWidget;
+    auto *histogramLayout = new QVBoxLayout(histogramContent);
+    histogram = new QHistogramWidget;
+    histogram->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    histogram->setFixedSize(histogramSize);
+    histogramLayout->addWidget(histogram);
+    addSection(tr("Histogram"), histogramContent);
+
+    auto *propertiesContent = new QWidget;
+    auto *grid = new QGridLayout(propertiesContent);
+    buildPropertyRows(grid);
+    addSection(tr("Properties"), propertiesContent);
+}
+
+void FileInfoFrame::buildPropertyRows(QGridLayout *grid)
+{
+    // Translated once per process: a language change takes a restart anyway.
+    static const QStringList titles = {
+        tr("File name"),    tr("Document Type"), tr("File size"),    tr("File creation"), tr("File modification"),
+        tr("Image size"),   tr("Maker"),         tr("Model"),        tr("Exposure Time"), tr("F Number"),
+        tr("ISO"),          tr("Flash"),         tr("Focal Length"),
+    };
+    Q_ASSERT(titles.size() == RowCount);
+
+    // Half the panel's fixed form width each, less the row's spacing.
+    const int labelWidth = width() / 2 - 18;
+    const auto makeLabel = [labelWidth](const QString &text, Qt::Alignment alignment) {
+        auto *label = new QLabel(text);
+        label->setAlignment(alignment);
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+        label->setFixedWidth(labelWidth);
+        return label;
+    };
+
+    valueLabels.clear();
+    for (int row = 0; row < RowCount; ++row) {
+        auto *rowLayout = new QHBoxLayout;
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(24);
+        rowLayout->addWidget(makeLabel(titles.at(row), Qt::AlignRight));
+        rowLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Minimum));
+        QLabel *value = makeLabel(noValue, Qt::AlignLeft);
+        rowLayout->addWidget(value);
+        grid->addLayout(rowLayout, row, 0);
+        valueLabels.append(value);
+    }
+}
+
+void FileInfoFrame::setFile(const QString &path)
+{
+    currentPath = path;
+    IQDocumentInfo document(path);
+    if (document.kind() == DocumentAnimated)
+        showAnimation(document);
+    else
+        showStill();
+    fillProperties(&document);
+}
+
+void FileInfoFrame::clear()
+{
+    currentPath.clear();
+    closePreview();
+    fillProperties(nullptr);
+}
+
+void FileInfoFrame::frameChanged(int frame, QImage image)
+{
+    Q_UNUSED(frame);
+    histogram->setImage(image);
+}
+
+void FileInfoFrame::showAnimation(const IQDocumentInfo &document)
+{
+    auto *movie = new QStdMovie;
+    movie->open(document.absoluteFilePath(), document.format().toLatin1());
+    // Once only: every animation shown in a row would otherwise add a
+    // connection, and each frame's histogram would be counted that often.
+    connect(previewViewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)),
+            Qt::UniqueConnection);
+    // The first frame arrives, and its histogram is drawn, inside this call.
+    // A movie the preview refuses is deleted there, and the panel then looks
+    // as for an unreadable still.
+    if (!previewViewer->showAnimation(movie))
+        closePreview();
+}
+
+void FileInfoFrame::showStill()
+{
+    closePreview();
+    const QImage image = readPreviewImage();
+    if (image.isNull())
+        return;
+    setPreview(image);
+    histogram->setImage(image);
+}
+
+void FileInfoFrame::closePreview()
+{
+    previewViewer->stopPlayback();
+    previewViewer->closeImage();
+    disconnect(previewViewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)));
+    histogram->setImage(QImage());
+}
+
+QImage FileInfoFrame::readPreviewImage() const
+{
+    // A finite limit, never none: the limit is process-wide, and a small file
+    // declaring a huge size would otherwise be decoded whole here (TIFF and
+    // BMP cannot decode scaled) and in every worker reading at the same time.
+    applyImageAllocationLimit();
+    QImageReader reader(currentPath);
+    reader.setAutoTransform(true);
+    // Large pictures are decoded at about the preview's device size. One
+    // larger in a single direction only is read whole: scaled into the box,
+    // a panorama would lose most of its height.
+    const qreal ratio = devicePixelRatioF();
+    const QSize box(int(ratio * previewSize.width()), int(ratio * previewSize.height()));
+    const QSize size = reader.size();
+    if (size.width() > box.width() && size.height() > box.height())
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return reader.read();
+}
+
+void FileInfoFrame::setPreview(const QImage &image)
+{
+    previewViewer->showImage(new QPixmap(QPixmap::fromImage(image)));
+    // Smaller pictures stay at their own size.
+    previewViewer->setExpandImage(false);
+}
+
+void FileInfoFrame::setValue(int row, const QString &text)
+{
+    valueLabels.at(row)->setText(text);
+}
+
+void FileInfoFrame::fillProperties(IQDocumentInfo *document)
+{
+    if (!document) {
+        for (QLabel *label : std::as_const(valueLabels))
+            label->setText(noValue);
+        return;
+    }
+    const QLocale panelLocale = locale();
+    // No birth time kept, or the file gone since it was listed.
+    const auto timeText = [&panelLocale](const QDateTime &time) {
+        return time.isValid() ? panelLocale.toString(time, QLocale::ShortFormat) : noValue;
+    };
+
+    setValue(RowFileName, document->fileName());
+    QString type = document->format().toUpper() + QStringLiteral("  ");
+    if (document->kind() == DocumentAnimated)
+        type += QLatin1Char('(') + tr("Animation") + QLatin1Char(')');
+    setValue(RowDocumentType, type);
+    setValue(RowFileSize, panelLocale.formattedDataSize(document->size(), 2, QLocale::DataSizeIecFormat));
+    setValue(RowCreated, timeText(document->fileTime(QFileDevice::FileBirthTime)));
+    setValue(RowModified, timeText(document->fileTime(QFileDevice::FileModificationTime)));
+    const QSize pixels = document->pixelSize();
+    setValue(RowImageSize, QStringLiteral("%1 x %2 Pix").arg(pixels.width()).arg(pixels.height()));
+
+    const QMap<QString, QString> summary = document->metadata();
+    for (int i = 0; i < int(std::size(cameraLabels)); ++i)
+        setValue(RowMaker + i, entryText(summary, QLatin1String(cameraLabels[i])));
+}
