@@ -87,6 +87,20 @@ QStringList makeLinks(const QTemporaryDir &folder, const Options &options)
     return links;
 }
 
+// Reads the arguments and makes the links: 0, or the exit status after a message.
+int prepare(const QStringList &args, const char *mode, const QTemporaryDir &folder, Options *options,
+            QStringList *files)
+{
+    if (!parse(args, mode, options))
+        return 2;
+    *files = makeLinks(folder, *options);
+    if (files->isEmpty()) {
+        QTextStream(stderr) << "no photos in " << options->source << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 // The plainest reduced read: the reader's own scaling into the box, shrinking
 // only (as the jobs do) or to the box (as the list's items do).
 QImage plainRead(const QString &path, const QSize &box, bool enlarge)
@@ -192,6 +206,21 @@ struct Run
     double stallMs = 0;
 };
 
+// Runs the event loop until the work is done (the handlers quit the loop) or
+// the time limit passes; the seconds stay -1 when it was not done.
+Run waitUntil(QEventLoop &loop, const std::function<bool()> &done, const QElapsedTimer &timer, StallMeter &meter)
+{
+    QTimer::singleShot(timeLimitMs, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    Run run;
+    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.stallMs = meter.stop();
+    if (!done())
+        run.seconds = -1;
+    return run;
+}
+
 // The editing page's strip: an icon-mode list of 80 x 80 rows named after
 // their files, each given its tile when its job reports.
 Run runJobs(const QStringList &files)
@@ -235,15 +264,8 @@ Run runJobs(const QStringList &files)
         pool.start(job);
         jobs.emplace_back(job);
     }
-    QTimer::singleShot(timeLimitMs, &loop, &QEventLoop::quit);
-    if (arrived < files.size())
-        loop.exec();
-    Run run;
-    run.seconds = timer.nsecsElapsed() / 1e9;
-    run.stallMs = meter.stop();
+    const Run run = waitUntil(loop, [&] { return arrived == files.size(); }, timer, meter);
     pool.waitForDone();
-    if (arrived != files.size())
-        run.seconds = -1;
     return run;
 }
 
@@ -297,16 +319,7 @@ Run runList(const QStringList &files)
     timer.start();
     driver.start(beatMs);
     list.addItems(items);
-    QTimer::singleShot(timeLimitMs, &loop, &QEventLoop::quit);
-    if (checkedUpTo < files.size())
-        loop.exec();
-    Run run;
-    run.seconds = timer.nsecsElapsed() / 1e9;
-    run.stallMs = meter.stop();
-    driver.stop();
-    if (!allLoaded(list, 0, list.sourceRowCount() - 1))
-        run.seconds = -1;
-    return run;
+    return waitUntil(loop, [&] { return allLoaded(list, 0, list.sourceRowCount() - 1); }, timer, meter);
 }
 
 QString number(double value)
@@ -324,14 +337,10 @@ void keepFastest(T *best, const T &run, double T::*seconds)
 int thumbsJobsMode(const QStringList &args)
 {
     Options options;
-    if (!parse(args, "thumbs-jobs", &options))
-        return 2;
     const QTemporaryDir folder;
-    const QStringList files = makeLinks(folder, options);
-    if (files.isEmpty()) {
-        QTextStream(stderr) << "no photos in " << options.source << "\n";
-        return 1;
-    }
+    QStringList files;
+    if (const int status = prepare(args, "thumbs-jobs", folder, &options, &files))
+        return status;
     const QSize tile(240, 240);
     readAll(files.mid(0, 24), tile, false, 5); // the photos in the page cache
 
@@ -357,14 +366,10 @@ int thumbsJobsMode(const QStringList &args)
 int thumbsListMode(const QStringList &args)
 {
     Options options;
-    if (!parse(args, "thumbs-list", &options))
-        return 2;
     const QTemporaryDir folder;
-    const QStringList files = makeLinks(folder, options);
-    if (files.isEmpty()) {
-        QTextStream(stderr) << "no photos in " << options.source << "\n";
-        return 1;
-    }
+    QStringList files;
+    if (const int status = prepare(args, "thumbs-list", folder, &options, &files))
+        return status;
     const QSize box(IQThumbsViewer::defaultIconSide, IQThumbsViewer::defaultIconSide);
     readAll(files.mid(0, 24), box, true, 1); // the photos in the page cache
 
