@@ -120,11 +120,11 @@ QPixmap IQThumbsViewer::makeIconPixmap(const QString &path) const
     return paintThumbnailTile(QImage(path), QSize(side, side));
 }
 
-QStandardItem *IQThumbsViewer::makeRow(const IQThumbnailItem &item) const
+QStandardItem *IQThumbsViewer::makeRow(const IQThumbnailItem &item, const QIcon &loadingIcon) const
 {
     auto *row = new QStandardItem;
     row->setData(item.displayName(), Qt::DisplayRole);
-    row->setData(QIcon(loadingPixmap), Qt::DecorationRole);
+    row->setData(loadingIcon, Qt::DecorationRole);
     row->setData(int(Qt::AlignHCenter | Qt::AlignTop), Qt::TextAlignmentRole);
     row->setData(itemSizeHint, Qt::SizeHintRole);
     row->setData(rowBackground, Qt::BackgroundRole);
@@ -154,10 +154,11 @@ void IQThumbsViewer::addItems(const IQThumbnailItemList &items)
     itemSizeHint = QSize(iconSide, iconSide + int(1.5 * fontMetrics().height()));
     // A copy of the list: nothing done while events are processed can change it.
     const IQThumbnailItemList added = items;
+    const QIcon loadingIcon(loadingPixmap); // one for all the new rows
     int appended = 0;
     for (const std::shared_ptr<IQThumbnailItem> &item : added) {
         itemMap.insert(item->id(), item);
-        sourceModel->appendRow(makeRow(*item));
+        sourceModel->appendRow(makeRow(*item, loadingIcon));
         if (++appended % rowsBetweenEvents == 0)
             QCoreApplication::processEvents();
     }
@@ -174,7 +175,7 @@ void IQThumbsViewer::addItem(const std::shared_ptr<IQThumbnailItem> &item)
 {
     itemSizeHint = QSize(iconSide, iconSide + int(1.5 * fontMetrics().height()));
     itemMap.insert(item->id(), item);
-    QStandardItem *row = makeRow(*item);
+    QStandardItem *row = makeRow(*item, QIcon(loadingPixmap));
     setRowTile(row);
     sourceModel->appendRow(row);
 }

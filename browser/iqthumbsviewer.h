@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QIcon;
 class QStandardItem;
 class QStandardItemModel;
 class SortFilterModel;
@@ -127,7 +128,7 @@ private:
     QPixmap makeThumbnailPixmap(const std::shared_ptr<IQThumbnailItem> &item) const;
     QPixmap makeIconPixmap(const QString &path) const;
     int tileSide() const;
-    QStandardItem *makeRow(const IQThumbnailItem &item) const;
+    QStandardItem *makeRow(const IQThumbnailItem &item, const QIcon &loadingIcon) const;
     void setRowTile(QStandardItem *row);
     bool isRowVisible(int row, const QRect &viewportRect) const;
     void resetLoadedRange();
