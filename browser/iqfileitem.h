@@ -1,0 +1,27 @@
+#pragma once
+
+#include "iqthumbnailitem.h"
+
+// An item that stands for one file. Name, suffix and times are worked out
+// from the path at every call, so they follow setFilePath() at once.
+class IQFileItem : public IQThumbnailItem
+{
+public:
+    explicit IQFileItem(const QString &path);
+
+    QString suffix() const override;
+    QDateTime fileTime() const override;
+    QDateTime addedTime() const override;
+    QString id() const override;
+    QString fileName() const override;
+
+    virtual void setFilePath(const QString &path);
+    // The whole picture; a plain file item has none.
+    virtual QImage image() const;
+    virtual QString filePath() const;
+
+private:
+    QString itemId;
+    QString itemPath;
+    QDateTime itemAdded;
+};

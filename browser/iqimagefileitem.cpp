@@ -1,0 +1,34 @@
+#include "iqimagefileitem.h"
+
+#include "imageallocationlimit.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+IQImageFileItem::IQImageFileItem(const QString &path)
+    : IQFileItem(path)
+{
+}
+
+QImage IQImageFileItem::thumbnail(const QSize &box) const
+{
+    QImageReader reader(filePath());
+    reader.setAutoTransform(true);
+    applyImageAllocationLimit();
+    // The stored size: the Exif turn is applied after the scaled read.
+    reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QString IQImageFileItem::displayName() const
+{
+    return QFileInfo(filePath()).fileName();
+}
+
+QImage IQImageFileItem::image() const
+{
+    QImageReader reader(filePath());
+    reader.setAutoTransform(true);
+    applyImageAllocationLimit();
+    return reader.read();
+}

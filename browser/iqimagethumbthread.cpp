@@ -1,0 +1,24 @@
+#include "iqimagethumbthread.h"
+
+#include "iqconvertengine.h"
+
+#include <QImageReader>
+#include <QRect>
+
+IQImageThumbThread::IQImageThumbThread(const QString &path, int index, QSize tileSize)
+    : IQFileThumbThread(path, index, tileSize)
+{
+}
+
+QImage IQImageThumbThread::readImage(QString path, QSize tileSize, QSize *originalSize)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    *originalSize = size;
+    double width = 0;
+    double height = 0;
+    fitSizeInRect(size, QRect(QPoint(0, 0), tileSize), &width, &height);
+    reader.setScaledSize(QSize(int(width), int(height)));
+    return reader.read();
+}
