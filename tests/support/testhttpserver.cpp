@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace testsupport {
 
 namespace {
@@ -196,7 +198,22 @@ void TestHttpServer::respond(QTcpSocket *socket, const Request &request)
         const qint64 first = std::max<qint64>(response.pauseAt - 1, 0);
         socket->write(response.body.left(first));
         const QByteArray last = response.body.mid(first, response.pauseAt - first);
-        QTimer::singleShot(300, socket, [socket, last] { socket->write(last); });
+        // The reply reports progress at most every 100 ms or so; the last byte
+        // before the pause comes 300 ms after everything before it has left,
+        // so that its progress report is never swallowed, even on a busy machine
+        // where writing the first part takes a while.
+        auto sendLast = [socket, last] { QTimer::singleShot(300, socket, [socket, last] { socket->write(last); }); };
+        if (socket->bytesToWrite() == 0) {
+            sendLast();
+        } else {
+            auto flushed = std::make_shared<QMetaObject::Connection>();
+            *flushed = connect(socket, &QIODevice::bytesWritten, socket, [socket, sendLast, flushed] {
+                if (socket->bytesToWrite() > 0)
+                    return;
+                disconnect(*flushed);
+                sendLast();
+            });
+        }
         m_held.append({socket, response.body.mid(response.pauseAt)});
         return;
     }
