@@ -137,6 +137,8 @@ private slots:
     void textRightAfterBorderRendersBoth();
     void editOnPausedAnimation();
     void presetResetsResize();
+    void presetOnAnimation_data();
+    void presetOnAnimation();
     void beforeAfterButton_data();
     void beforeAfterButton();
     void editWhilePlaying();
@@ -326,6 +328,9 @@ void TestEditingFrame::backWhileThumbnailsRead()
     QCOMPARE(p.strip()->count(), 0);
     QVERIFY(p.page.image().isNull());
     QVERIFY(!p.viewer()->hasImage());
+    // No file, nothing to preview.
+    p.edit("radioButton_3", Input::ClickIndicator, QString());
+    QVERIFY(p.page.image().isNull());
 
     QStringList tooltips;
     connect(p.strip()->model(), &QAbstractItemModel::dataChanged, &p.page,
@@ -603,6 +608,45 @@ void TestEditingFrame::presetResetsResize()
     p.edit("filpHChckBox", Input::ClickIndicator, QString());
     QVERIFY(settingsOf(p.page).flipHorizontal);
     VELLUMIX_COMPARE_IMAGES(p.page.image(), freshRender(source, settingsOf(p.page)), 0);
+}
+
+void TestEditingFrame::presetOnAnimation_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("playing") << false;
+    QTest::newRow("paused") << true;
+}
+
+// A preset changes the size of the frames here: the animation stays open
+// under its controls either way. Paused, the frame on screen shows the
+// preset at once; playing, the next frame does.
+void TestEditingFrame::presetOnAnimation()
+{
+    QFETCH(bool, paused);
+
+    Page p;
+    QVERIFY(p.show());
+    p.page.setItems(paths({"anim1.gif"}), 0);
+    if (paused)
+        QTest::mouseClick(p.control<QPushButton>("pauseButton"), Qt::LeftButton);
+    const QString position = p.text("positionLabel");
+    const int frame = position.isEmpty() ? 0 : position.toInt() - 1;
+    const qint64 shown = p.page.image().cacheKey();
+
+    pickFromPopup(p.control<QComboBox>("presetComboBox"), QStringLiteral("Turn"));
+    QCOMPARE(settingsDiff(turnPreset, settingsOf(p.page)).join(QLatin1String("; ")), QString());
+    if (paused) {
+        const QImage turned = freshRender(movieFrame(path("anim1.gif"), frame), turnPreset);
+        VELLUMIX_COMPARE_IMAGES(p.page.image(), turned, 0);
+        QCOMPARE(p.text("sizeLabel"), QStringLiteral("%1 x %2 Pix").arg(turned.width()).arg(turned.height()));
+        QTest::mouseClick(p.control<QPushButton>("nextFrameButton"), Qt::LeftButton);
+    } else if (p.text("positionLabel") == position) {
+        QCOMPARE(p.page.image().cacheKey(), shown);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(p.text("positionLabel"), QString::number(frame + 2), 10 * frameMs);
+    QVERIFY(p.frameControlsShown());
+    VELLUMIX_COMPARE_IMAGES(p.page.image(), freshRender(movieFrame(path("anim1.gif"), frame + 1), turnPreset), 0);
 }
 
 void TestEditingFrame::beforeAfterButton_data()
