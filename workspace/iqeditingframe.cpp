@@ -5,6 +5,7 @@
 #include "iqbatchoptionframe.h"
 #include "iqimagefile.h"
 #include "iqimagereadthread.h"
+#include "iqimagethumbthread.h"
 #include "iqrtconvertengine.h"
 #include "qmovieproxy.h"
 #include "qwaitingdialog.h"
@@ -186,6 +187,15 @@ void IQEditingFrame::appendItem(const QString &path)
     item->setData(Qt::ToolTipRole, name);
     item->setData(pathRole, file->absoluteFilePath());
     form->fileListWidget->addItem(item);
+
+    const int row = form->fileListWidget->count() - 1;
+    auto *job = new IQImageThumbThread(file->absoluteFilePath(), row, thumbTileSize);
+    job->setAutoDelete(false);
+    thumbJobs.append(job);
+    // Emitted on a pool thread: delivered queued.
+    connect(job, &IQFileThumbThread::readFinished, this, &IQEditingFrame::onThumbnailRead);
+    thumbPool.start(job);
+    item->setData(jobRole, QVariant::fromValue(job));
 }
 
 void IQEditingFrame::onThumbnailRead(QIcon tileIcon, int index, QSize originalSize)
@@ -201,8 +211,11 @@ void IQEditingFrame::onThumbnailRead(QIcon tileIcon, int index, QSize originalSi
                                        .arg(originalSize.height()));
 }
 
+// Only once the pool has dropped the queued jobs and waited for the
+// running ones.
 void IQEditingFrame::deleteThumbJobs()
 {
+    qDeleteAll(thumbJobs);
     thumbJobs.clear();
 }
 
