@@ -58,8 +58,8 @@ int stageFor(ConvertModule::ModuleType module)
     return StageOverlays;
 }
 
-// Resize and watermark edits come from text and number inputs the user
-// types into; they always render.
+// Resize, text and image watermark edits always render; the others wait for
+// the throttle.
 bool throttled(ConvertModule::ModuleType module)
 {
     return module != ConvertModule::Resize && module != ConvertModule::Text
