@@ -256,6 +256,153 @@ QImage drawChevron(bool next)
     return image;
 }
 
+// ---------------------------------------------------------------- editing page
+
+const QColor pageInk(0xdc, 0xdc, 0xdc);
+const QColor pageAccent(0x2f, 0x8f, 0xe8);
+const QColor pageDisabled(0x6e, 0x6e, 0x6e);
+
+// Back, 12 x 12: a light arrow pointing left.
+QImage drawBack()
+{
+    QImage image = canvas(12, 12);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(pageInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF head[] = {{6, 2}, {2, 6}, {6, 10}};
+    p.drawPolyline(head, 3);
+    p.drawLine(QPointF(2.5, 6), QPointF(10.5, 6));
+    return image;
+}
+
+// Icon Composer, 20 x 20: three nested squares, the sizes of an icon file;
+// grey when disabled.
+QImage drawIconMaker(bool enabled)
+{
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = enabled ? pageInk : pageDisabled;
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 2.5, 2.5);
+    p.drawRoundedRect(QRectF(1.5, 7.5, 11, 11), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(enabled ? pageAccent : pageDisabled.darker(130));
+    p.drawRoundedRect(QRectF(2.5, 12.5, 5, 5), 1, 1);
+    return image;
+}
+
+// Save As, 20 x 20: a floppy disk.
+QImage drawSaveAs()
+{
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath disk;
+    disk.moveTo(2.5, 2.5);
+    disk.lineTo(14.5, 2.5);
+    disk.lineTo(17.5, 5.5);
+    disk.lineTo(17.5, 17.5);
+    disk.lineTo(2.5, 17.5);
+    disk.closeSubpath();
+    p.setPen(QPen(pageInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(disk);
+    p.drawRect(QRectF(6, 2.5, 7, 4.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pageAccent);
+    p.drawRoundedRect(QRectF(5, 10.5, 10, 5.5), 1, 1);
+    return image;
+}
+
+// The animation controls, 24 x 24 each: play, pause, step back, step forward.
+enum class Playback { Play, Pause, StepBack, StepForward };
+
+QImage drawPlayback(Playback kind)
+{
+    QImage image = canvas(24, 24);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pageInk);
+    QPainterPath path;
+    switch (kind) {
+    case Playback::Play:
+        path.moveTo(7, 4);
+        path.lineTo(20, 12);
+        path.lineTo(7, 20);
+        break;
+    case Playback::Pause:
+        path.addRoundedRect(QRectF(6, 4.5, 4, 15), 1, 1);
+        path.addRoundedRect(QRectF(14, 4.5, 4, 15), 1, 1);
+        break;
+    case Playback::StepBack:
+        path.addRoundedRect(QRectF(5, 5, 3, 14), 1, 1);
+        path.moveTo(19, 5);
+        path.lineTo(9, 12);
+        path.lineTo(19, 19);
+        break;
+    case Playback::StepForward:
+        path.addRoundedRect(QRectF(16, 5, 3, 14), 1, 1);
+        path.moveTo(5, 5);
+        path.lineTo(15, 12);
+        path.lineTo(5, 19);
+        break;
+    }
+    path.closeSubpath();
+    p.drawPath(path);
+    return image;
+}
+
+// The before/after button, 16 x 16: an eye, light at rest and blue while
+// held (the original shows).
+QImage drawView(bool held)
+{
+    QImage image = canvas(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = held ? pageAccent : pageInk;
+    QPainterPath eye;
+    eye.moveTo(1, 8);
+    eye.quadTo(8, 0.5, 15, 8);
+    eye.quadTo(8, 15.5, 1, 8);
+    p.setPen(QPen(ink, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(eye);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(8, 8), 2.6, 2.6);
+    return image;
+}
+
+// Batch Convert, 32 x 32: two stacked pictures and an arrow leaving them.
+QImage drawBatchExport()
+{
+    QImage image = canvas(32, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(pageInk, 1.5));
+    p.setBrush(QColor(0x3a, 0x3a, 0x3a));
+    p.drawRoundedRect(QRectF(7.5, 3.5, 18, 14), 2, 2);
+    p.drawRoundedRect(QRectF(3.5, 8.5, 18, 14), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pageAccent);
+    QPainterPath hill;
+    hill.moveTo(5.5, 20.5);
+    hill.lineTo(11, 14);
+    hill.lineTo(15, 18);
+    hill.lineTo(17, 16);
+    hill.lineTo(19.5, 20.5);
+    hill.closeSubpath();
+    p.drawPath(hill);
+    p.setPen(QPen(pageAccent, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(17, 27), QPointF(28, 27));
+    const QPointF head[] = {{24, 23}, {28, 27}, {24, 31}};
+    p.drawPolyline(head, 3);
+    return image;
+}
+
 bool save(const QImage &image, const QString &root, const QString &path)
 {
     const QString file = root + QLatin1Char('/') + path;
@@ -289,6 +436,18 @@ int main(int argc, char **argv)
     ok &= save(drawBadge(Badge::RemoveDisabled), root, QStringLiteral("kv/icon/remove-new-disable.png"));
     ok &= save(drawAlphaBack(), root, QStringLiteral("images/alphaback.png"));
     ok &= save(drawUpdate(), root, QStringLiteral("icons/update.png"));
+    ok &= save(drawBack(), root, QStringLiteral("kv/icon/back.png"));
+    ok &= save(drawIconMaker(true), root, QStringLiteral("kv/icon/icon_iconmaker.png"));
+    // The disabled picture's name is spelt so in the form.
+    ok &= save(drawIconMaker(false), root, QStringLiteral("kv/icon/icon_iconmaker_disbale.png"));
+    ok &= save(drawSaveAs(), root, QStringLiteral("kv/icon/icon_saveas.png"));
+    ok &= save(drawPlayback(Playback::Play), root, QStringLiteral("kv/icon/play24.png"));
+    ok &= save(drawPlayback(Playback::Pause), root, QStringLiteral("kv/icon/pause24.png"));
+    ok &= save(drawPlayback(Playback::StepBack), root, QStringLiteral("kv/icon/skip-backwards24.png"));
+    ok &= save(drawPlayback(Playback::StepForward), root, QStringLiteral("kv/icon/skip-forward24.png"));
+    ok &= save(drawView(false), root, QStringLiteral("kv/icon/icon_view.png"));
+    ok &= save(drawView(true), root, QStringLiteral("kv/icon/icon_viewN.png"));
+    ok &= save(drawBatchExport(), root, QStringLiteral("kv/icon/icon_export.png"));
 
     const struct {
         const char *name;

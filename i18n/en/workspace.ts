@@ -571,4 +571,31 @@ Do you want to replace it?</translation>
         <translation>Border</translation>
     </message>
 </context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pix</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Icon Composer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Press to show original image.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batch Convert</translation>
+    </message>
+</context>
 </TS>

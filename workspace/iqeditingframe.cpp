@@ -1,0 +1,547 @@
+#include "iqeditingframe.h"
+#include "ui_iqeditingframe.h"
+
+#include "imageviewerwidget.h"
+#include "iqbatchoptionframe.h"
+#include "iqimagefile.h"
+#include "iqimagereadthread.h"
+#include "iqimagethumbthread.h"
+#include "iqrtconvertengine.h"
+#include "qmovieproxy.h"
+#include "qwaitingdialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFileInfo>
+#include <QListWidgetItem>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+// What the preview engine redoes for a change of each option group.
+enum PreviewStage {
+    StageResize = 2,
+    StageRotate = 4,
+    StageOverlays = 16,
+    StageEverything = 30,
+};
+
+// Rotate, flip and border changes that follow the last rendering this
+// closely are dropped: dragging through their controls would otherwise
+// resample the image at every step.
+constexpr qint64 throttleMs = 299;
+
+constexpr int thumbPoolThreads = 5;
+const QSize thumbTileSize(240, 240);
+const QSize stripItemSize(80, 80);
+constexpr int jobRole = Qt::UserRole + 1;
+constexpr int pathRole = Qt::UserRole + 2;
+
+qint64 monotonicMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+int stageFor(ConvertModule::ModuleType module)
+{
+    if (module == ConvertModule::Resize)
+        return StageResize;
+    // Rotate, flip, or both through the section's switch.
+    if (module & (ConvertModule::Rotate | ConvertModule::Flip))
+        return StageRotate;
+    return StageOverlays;
+}
+
+// Resize, text and image watermark edits always render; the others wait for
+// the throttle.
+bool throttled(ConvertModule::ModuleType module)
+{
+    return module != ConvertModule::Resize && module != ConvertModule::Text
+        && module != ConvertModule::ImageStamp;
+}
+
+} // namespace
+
+IQEditingFrame::IQEditingFrame(QWidget *parent)
+    : IQImageFrame(parent)
+    , form(new Ui::IQEditingFrame)
+{
+    form->setupUi(this);
+    thumbPool.setMaxThreadCount(thumbPoolThreads);
+    previewEngine = new IQRTConvertEngine(&settings);
+    finishWidgets();
+    createOptionPanel();
+
+    updateFrameControls(nullptr);
+    createViewer(form->graphicsLayout);
+    setZoomSlider(form->zoomSlider);
+    viewer->setExpandImage(false);
+}
+
+// A closing animation still signals, and the panel's frames may report an
+// edit while they are destroyed: both must find the page whole, so they go
+// before anything else.
+IQEditingFrame::~IQEditingFrame()
+{
+    if (viewer) {
+        viewer->disconnect(this);
+        viewer->setFrameFilter(nullptr, nullptr);
+    }
+    delete optionPanel;
+    optionPanel = nullptr;
+
+    thumbPool.clear();
+    thumbPool.waitForDone(-1);
+    deleteThumbJobs();
+    qDeleteAll(files);
+    files.clear();
+    delete previewEngine;
+    delete form;
+}
+
+void IQEditingFrame::finishWidgets()
+{
+    form->workspaceLine->setStyleSheet(QStringLiteral("background-color: black;"));
+    form->fileListWidget->setStyleSheet(QStringLiteral(
+        "QListWidget::Item{padding-top:0px; padding-bottom:0px; }"
+        "QListWidget::Item:hover{background:rgb(79,79,79); }"
+        "QListWidget::Item:selected{background:rgb(79,79,79); }"
+        "QListWidget::item:selected:!active{border-width:2px; background:rgb(49,49,49); }"));
+    // Icon mode turns wrapping and free movement on: set the rest after it.
+    form->fileListWidget->setViewMode(QListView::IconMode);
+    form->fileListWidget->setFlow(QListView::LeftToRight);
+    form->fileListWidget->setMovement(QListView::Static);
+    form->fileListWidget->setWrapping(false);
+
+    form->backButton->setText(tr("IDS_BACK"));
+    form->backButton->setIcon(QIcon(QStringLiteral(":/kv/icon/back.png")));
+
+    QIcon composerIcon(QStringLiteral(":/kv/icon/icon_iconmaker.png"));
+    composerIcon.addFile(QStringLiteral(":/kv/icon/icon_iconmaker_disbale.png"), QSize(), QIcon::Disabled);
+    form->iconButton->setText(tr("Icon Composer"));
+    form->iconButton->setIcon(composerIcon);
+
+    form->exportButton->setText(tr("Save As"));
+    form->exportButton->setIcon(QIcon(QStringLiteral(":/kv/icon/icon_saveas.png")));
+
+    form->pauseButton->setIcon(QIcon(QStringLiteral(":/kv/icon/play24.png")));
+    form->prevFrameButton->setIcon(QIcon(QStringLiteral(":/kv/icon/skip-backwards24.png")));
+    form->nextFrameButton->setIcon(QIcon(QStringLiteral(":/kv/icon/skip-forward24.png")));
+
+    form->baButn->setIcon(QIcon(QStringLiteral(":/kv/icon/icon_view.png")));
+    form->baButn->setToolTip(tr("Press to show original image."));
+
+    form->batchButn->setIcon(QIcon(QStringLiteral(":/kv/icon/icon_export.png")));
+    form->batchButn->setToolTip(tr("Batch Convert"));
+}
+
+void IQEditingFrame::createOptionPanel()
+{
+    optionPanel = new IQBatchOptionFrame;
+    form->convertFrame->addWidget(optionPanel);
+    optionPanel->setSettings(&settings);
+    connect(optionPanel, SIGNAL(settingsChanged(ConvertModule::ModuleType)), this,
+            SLOT(onSettingsChanged(ConvertModule::ModuleType)));
+    connect(optionPanel, SIGNAL(settingSelected(IQConvertSettings)), this,
+            SLOT(onSettingsSelected(IQConvertSettings)));
+}
+
+// ---------------------------------------------------------------- the strip
+
+void IQEditingFrame::setItems(const QStringList &paths, int index)
+{
+    // Listed paths compare as the file system does: letter case counts.
+    const QList<IQImageFile *> listed = files;
+    const bool wasEmpty = form->fileListWidget->count() == 0;
+    for (const QString &path : paths) {
+        const QString clean = QDir::cleanPath(path);
+        const bool known = std::any_of(listed.cbegin(), listed.cend(), [&clean](const IQImageFile *file) {
+            return file->absoluteFilePath() == clean;
+        });
+        if (!known)
+            appendItem(path);
+    }
+
+    const int count = form->fileListWidget->count();
+    if (!wasEmpty || count == 0)
+        return;
+    // The only load of the first file: without a current row the strip
+    // would make row 0 current by itself when it takes the focus.
+    form->fileListWidget->setCurrentRow(index >= 0 && index < count ? index : 0);
+}
+
+void IQEditingFrame::appendItem(const QString &path)
+{
+    auto *file = new IQImageFile(path);
+    files.append(file);
+    const QString name = file->fileName();
+    auto *item = new QListWidgetItem;
+    item->setData(Qt::SizeHintRole, stripItemSize);
+    item->setData(Qt::DisplayRole, name);
+    item->setData(Qt::ToolTipRole, name);
+    item->setData(pathRole, file->absoluteFilePath());
+    form->fileListWidget->addItem(item);
+
+    const int row = form->fileListWidget->count() - 1;
+    auto *job = new IQImageThumbThread(file->absoluteFilePath(), row, thumbTileSize);
+    job->setAutoDelete(false);
+    thumbJobs.append(job);
+    // Emitted on a pool thread: delivered queued.
+    connect(job, &IQFileThumbThread::readFinished, this, &IQEditingFrame::onThumbnailRead);
+    thumbPool.start(job);
+    item->setData(jobRole, QVariant::fromValue(job));
+}
+
+void IQEditingFrame::onThumbnailRead(QIcon tileIcon, int index, QSize originalSize)
+{
+    QListWidgetItem *item = form->fileListWidget->item(index);
+    if (!item || index >= files.size())
+        return;
+    item->setData(Qt::DecorationRole, tileIcon);
+    item->setData(Qt::DisplayRole, QString());
+    item->setData(Qt::ToolTipRole, QStringLiteral("%1\r\n%2 x %3")
+                                       .arg(files.at(index)->fileName())
+                                       .arg(originalSize.width())
+                                       .arg(originalSize.height()));
+}
+
+// Only once the pool has dropped the queued jobs and waited for the
+// running ones.
+void IQEditingFrame::deleteThumbJobs()
+{
+    qDeleteAll(thumbJobs);
+    thumbJobs.clear();
+}
+
+// ---------------------------------------------------------------- loading
+
+void IQEditingFrame::on_fileListWidget_currentRowChanged(int currentRow)
+{
+    this->currentRow = currentRow;
+    loadFile();
+}
+
+IQImageFile *IQEditingFrame::currentFile() const
+{
+    return currentRow >= 0 && currentRow < files.size() ? files.at(currentRow) : nullptr;
+}
+
+bool IQEditingFrame::showsAnimation() const
+{
+    const IQImageFile *file = currentFile();
+    return file && file->kind() == DocumentAnimated;
+}
+
+// The read runs in a worker while the waiting dialog's own event loop runs;
+// the result and then the worker's end arrive queued, in that order, so the
+// image is shown before the dialog closes.
+void IQEditingFrame::loadFile()
+{
+    IQImageFile *file = currentFile();
+    if (!file)
+        return;
+    if (QWidget *top = window())
+        top->setWindowTitle(file->fileName());
+
+    QWaitingDialog waiting(this);
+    auto *reader = new IQImageReadThread(file, &settings, 0, previewOn);
+    connect(reader, &IQImageReadThread::readStaticFinished, this, &IQEditingFrame::onStillRead);
+    connect(reader, &IQImageReadThread::readAnimationFinished, this, &IQEditingFrame::onAnimationRead);
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    connect(reader, &QThread::finished, &waiting, &QWidget::close);
+    reader->start(QThread::InheritPriority);
+    waiting.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    waiting.exec();
+}
+
+void IQEditingFrame::onStillRead(IQImageFile *file, QImage image, QImage convertedImage, bool update)
+{
+    Q_UNUSED(update)
+    playing = false;
+    disconnectAnimationSignals();
+    viewer->setFrameFilter(nullptr, nullptr);
+
+    if (image.isNull()) {
+        showUnreadable();
+        emit imageChanged(&this->image());
+        return;
+    }
+    sourceImage = image;
+    lastPreviewMs = monotonicMs();
+    previewEngine->setSourceImage(image);
+    showImage(convertedImage.isNull() ? image : convertedImage);
+    setSizeLabel(this->image());
+    updateFrameControls(file);
+    setJobButtonsEnabled(true);
+    emit imageChanged(&this->image());
+}
+
+// Nothing to show: no picture, no size, nothing to save or compose, no frame
+// controls, until a readable file is shown.
+void IQEditingFrame::showUnreadable()
+{
+    playing = false;
+    closeImage();
+    sourceImage = QImage();
+    previewEngine->setSourceImage(QImage());
+    setSizeLabel(QImage());
+    updateFrameControls(nullptr);
+    setJobButtonsEnabled(false);
+}
+
+void IQEditingFrame::onAnimationRead(IQImageFile *file, QMovieProxy *movie)
+{
+    // The viewer deletes a reader it refuses: ask for the size first.
+    const QRect frameRect = movie && movie->isValid() ? movie->frameRect() : QRect();
+
+    connectAnimationSignals();
+    viewer->setFrameFilter(&IQEditingFrame::applyPreviewToFrame, this);
+    const bool shown = showAnimation(movie);
+
+    // A refused reader leaves the previous picture; a first frame that does
+    // not decode leaves none. Either way there is no animation to control.
+    if (!shown || image().isNull()) {
+        disconnectAnimationSignals();
+        viewer->setFrameFilter(nullptr, nullptr);
+        showUnreadable();
+        emit imageChanged(&image());
+        return;
+    }
+
+    form->sizeLabel->setText(frameRect.isValid() ? QStringLiteral("%1 x %2 %3")
+                                                       .arg(frameRect.width())
+                                                       .arg(frameRect.height())
+                                                       .arg(tr("IDS_PIX"))
+                                                 : QString());
+    updateFrameControls(file);
+    form->exportButton->setEnabled(true);
+    emit imageChanged(&image());
+}
+
+void IQEditingFrame::connectAnimationSignals()
+{
+    connect(viewer, SIGNAL(durationChanged(int,int)), this, SLOT(durationChanged(int,int)),
+            Qt::UniqueConnection);
+    connect(viewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)),
+            Qt::UniqueConnection);
+    connect(viewer, SIGNAL(animationPaused(bool)), this, SLOT(animationPaused(bool)), Qt::UniqueConnection);
+}
+
+void IQEditingFrame::disconnectAnimationSignals()
+{
+    disconnect(viewer, SIGNAL(durationChanged(int,int)), this, SLOT(durationChanged(int,int)));
+    disconnect(viewer, SIGNAL(frameChanged(int,QImage)), this, SLOT(frameChanged(int,QImage)));
+    disconnect(viewer, SIGNAL(animationPaused(bool)), this, SLOT(animationPaused(bool)));
+}
+
+void IQEditingFrame::updateFrameControls(IQImageFile *file)
+{
+    form->pageFrame->hide();
+    if (file && file->kind() == DocumentAnimated) {
+        form->pageFrame->show();
+        connect(form->seekBar, &VideoSlider::sliderMovedX, viewer, &ImageViewerWidget::seek,
+                Qt::UniqueConnection);
+        connect(form->prevFrameButton, &QPushButton::clicked, viewer, &ImageViewerWidget::frameStepBack,
+                Qt::UniqueConnection);
+        connect(form->nextFrameButton, &QPushButton::clicked, viewer, &ImageViewerWidget::frameStep,
+                Qt::UniqueConnection);
+        connect(form->pauseButton, &QPushButton::clicked, viewer, &ImageViewerWidget::pauseResumePlayback,
+                Qt::UniqueConnection);
+        form->iconButton->setEnabled(false);
+        return;
+    }
+    if (viewer) {
+        disconnect(form->seekBar, &VideoSlider::sliderMovedX, viewer, &ImageViewerWidget::seek);
+        disconnect(form->prevFrameButton, &QPushButton::clicked, viewer, &ImageViewerWidget::frameStepBack);
+        disconnect(form->nextFrameButton, &QPushButton::clicked, viewer, &ImageViewerWidget::frameStep);
+        disconnect(form->pauseButton, &QPushButton::clicked, viewer, &ImageViewerWidget::pauseResumePlayback);
+    }
+    form->iconButton->setEnabled(true);
+}
+
+void IQEditingFrame::setJobButtonsEnabled(bool enabled)
+{
+    form->iconButton->setEnabled(enabled);
+    form->exportButton->setEnabled(enabled);
+}
+
+void IQEditingFrame::setSizeLabel(const QImage &image)
+{
+    form->sizeLabel->setText(image.isNull() ? QString()
+                                            : QStringLiteral("%1 x %2 %3")
+                                                  .arg(image.width())
+                                                  .arg(image.height())
+                                                  .arg(tr("IDS_PIX")));
+}
+
+// ---------------------------------------------------------------- animation
+
+void IQEditingFrame::animationPaused(bool paused)
+{
+    form->pauseButton->setIcon(QIcon(paused ? QStringLiteral(":/kv/icon/play24.png")
+                                            : QStringLiteral(":/kv/icon/pause24.png")));
+    playing = !paused;
+}
+
+void IQEditingFrame::frameChanged(int frame, QImage image)
+{
+    sourceImage = image;
+    shownImage = image;
+    form->positionLabel->setText(QString::number(frame + 1));
+    form->seekBar->setValueSilently(frame);
+    setSizeLabel(image);
+}
+
+void IQEditingFrame::durationChanged(int duration, int frames)
+{
+    form->seekBar->setRange(0, frames - 1);
+    form->durationLabel->setText(QString::number(frames));
+    form->positionLabel->clear();
+    if (IQImageFile *file = currentFile()) {
+        file->frameDelay = duration;
+        file->frameCount = frames;
+    }
+}
+
+// ---------------------------------------------------------------- Back
+
+void IQEditingFrame::on_backButton_clicked()
+{
+    resetItems();
+    emit editFinished();
+}
+
+void IQEditingFrame::resetItems()
+{
+    closeImage();
+    updateFrameControls(nullptr);
+
+    QListWidget *strip = form->fileListWidget;
+    disconnect(strip, SIGNAL(currentRowChanged(int)), this, SLOT(on_fileListWidget_currentRowChanged(int)));
+    thumbPool.clear();
+    thumbPool.waitForDone(-1);
+    // The jobs that ran have queued their results by now; they land on the
+    // rows they were read for, never on the next list's.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    strip->clear();
+    connect(strip, SIGNAL(currentRowChanged(int)), this, SLOT(on_fileListWidget_currentRowChanged(int)));
+    deleteThumbJobs();
+
+    qDeleteAll(files);
+    files.clear();
+    playing = false;
+}
+
+// ---------------------------------------------------------------- live preview
+
+void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
+{
+    if (!currentFile() || module == ConvertModule::Rename)
+        return;
+    const qint64 now = monotonicMs();
+    if (now - lastPreviewMs <= throttleMs && throttled(module))
+        return;
+    // The frame filter shows the change on the next frame.
+    if (showsAnimation() && playing)
+        return;
+
+    lastPreviewMs = now;
+    const QImage preview = previewEngine->render(stageFor(module));
+    if (showsAnimation())
+        showOnPausedAnimation(preview);
+    else
+        showPreview(preview);
+}
+
+void IQEditingFrame::onSettingsSelected(IQConvertSettings settings)
+{
+    this->settings = settings;
+    optionPanel->setSettings(&this->settings);
+    if (!currentFile())
+        return;
+    if (!showsAnimation()) {
+        showPreview(previewEngine->render(StageEverything));
+        return;
+    }
+    // A playing animation shows the preset from its next frame on; a paused
+    // one keeps its place and stays open.
+    if (!playing)
+        showOnPausedAnimation(previewEngine->render(StageEverything));
+}
+
+void IQEditingFrame::showOnPausedAnimation(const QImage &image)
+{
+    const QSize shownSize = viewer->currentImage().size();
+    resetImage(image);
+    if (image.size() != shownSize)
+        setSizeLabel(image);
+}
+
+void IQEditingFrame::showPreview(const QImage &image)
+{
+    if (image.size() == this->image().size()) {
+        updateImage(image);
+        return;
+    }
+    showImage(image);
+    setSizeLabel(image);
+}
+
+void IQEditingFrame::showSource()
+{
+    showPreview(sourceImage);
+}
+
+void IQEditingFrame::renderFullPreview()
+{
+    if (!showsAnimation())
+        showPreview(previewEngine->render(StageEverything));
+}
+
+// Every frame of an animation passes here before the viewer shows it. The
+// engine keeps each frame as read, so that an option change on a paused
+// animation renders from the frame on screen.
+void IQEditingFrame::applyPreviewToFrame(QPixmap *frame, void *context)
+{
+    auto *page = static_cast<IQEditingFrame *>(context);
+    page->previewEngine->setSourceImage(frame->toImage());
+    if (page->previewOn)
+        *frame = QPixmap::fromImage(page->previewEngine->render(StageEverything));
+}
+
+void IQEditingFrame::on_baButn_pressed()
+{
+    previewOn = false;
+    form->baButn->installEventFilter(this);
+    form->baButn->setIcon(QIcon(QStringLiteral(":/kv/icon/icon_viewN.png")));
+    if (currentFile() && !showsAnimation())
+        showPreview(sourceImage);
+}
+
+void IQEditingFrame::on_baButn_released()
+{
+    previewOn = true;
+    if (currentFile())
+        renderFullPreview();
+}
+
+// The release may happen anywhere: the button keeps the mouse while it is
+// held, but it only reports a release over itself.
+bool IQEditingFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != form->baButn || event->type() != QEvent::MouseButtonRelease)
+        return IQImageFrame::eventFilter(watched, event);
+    previewOn = true;
+    if (currentFile())
+        renderFullPreview();
+    form->baButn->removeEventFilter(this);
+    form->baButn->setDown(false);
+    form->baButn->setIcon(QIcon(QStringLiteral(":/kv/icon/icon_view.png")));
+    return true;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "iqconvertsettings.h"
+#include "iqimageframe.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QStringList>
+#include <QThreadPool>
+
+class IQBatchOptionFrame;
+class IQImageFile;
+class IQImageThumbThread;
+class IQRTConvertEngine;
+class QMovieProxy;
+
+namespace Ui {
+class IQEditingFrame;
+}
+
+// The editing page: the listed files as a strip of thumbnails, the chosen one
+// shown large with a live preview of the conversion options, the option
+// panel beside it and the animation controls below.
+//
+// The page owns one settings record for its whole life. The option panel,
+// the preview engine and the read worker hold its address, so a chosen preset
+// is copied into it, never swapped for another record.
+//
+// The viewer's animation signals and the panel's signals are connected by
+// signature; the slots below keep the names and parameter types they are
+// connected with.
+class IQEditingFrame : public IQImageFrame
+{
+    Q_OBJECT
+    // The tests read the documents' frame figures and the record.
+    friend class TestEditingFrame;
+
+public:
+    explicit IQEditingFrame(QWidget *parent = nullptr);
+    ~IQEditingFrame() override;
+
+    // Appends the files not listed yet (same path, same letters). On an empty
+    // strip the row `index` is shown (row 0 when outside the new rows);
+    // otherwise the shown file stays.
+    void setItems(const QStringList &files, int index);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    // After every load: the address of the held image (null when unreadable).
+    void imageChanged(const QImage *image);
+    void editFinished();
+
+public slots:
+    void on_fileListWidget_currentRowChanged(int currentRow);
+    void on_backButton_clicked();
+    void animationPaused(bool paused);
+    void frameChanged(int frame, QImage image);
+    void durationChanged(int duration, int frames);
+    void on_baButn_pressed();
+    void on_baButn_released();
+    void onSettingsChanged(ConvertModule::ModuleType module);
+    void onSettingsSelected(IQConvertSettings settings);
+
+private slots:
+    void onThumbnailRead(QIcon tileIcon, int index, QSize originalSize);
+    void onStillRead(IQImageFile *file, QImage image, QImage convertedImage, bool update);
+    void onAnimationRead(IQImageFile *file, QMovieProxy *movie);
+
+private:
+    void finishWidgets();
+    void createOptionPanel();
+    void appendItem(const QString &path);
+    void loadFile();
+    // The document of the current row, or null (no row, or a row outside
+    // the list).
+    IQImageFile *currentFile() const;
+    bool showsAnimation() const;
+    void connectAnimationSignals();
+    void disconnectAnimationSignals();
+    void showUnreadable();
+    void updateFrameControls(IQImageFile *file);
+    void setJobButtonsEnabled(bool enabled);
+    void setSizeLabel(const QImage &image);
+    void resetItems();
+    void deleteThumbJobs();
+
+    // Live preview.
+    static void applyPreviewToFrame(QPixmap *frame, void *context);
+    void showPreview(const QImage &image);
+    void showSource();
+    void showOnPausedAnimation(const QImage &image);
+    void renderFullPreview();
+
+    Ui::IQEditingFrame *form = nullptr;
+    int currentRow = 0;
+    bool playing = false;
+    QImage sourceImage;
+    bool previewOn = true;
+    QList<IQImageFile *> files;
+    QThreadPool thumbPool;
+    IQRTConvertEngine *previewEngine = nullptr;
+    // Milliseconds on the monotonic clock: a clock set back must not freeze
+    // the throttle.
+    qint64 lastPreviewMs = 0;
+    IQConvertSettings settings;
+    IQBatchOptionFrame *optionPanel = nullptr;
+    // Every thumbnail job of the strip; their auto-deletion is off, so they
+    // are deleted here once the pool has let go of them.
+    QList<IQImageThumbThread *> thumbJobs;
+};
