@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -145,6 +146,129 @@ QImage drawBadge(Badge badge)
     p.drawRect(QRectF(4, 7, 8, 2));
     if (badge == Badge::Add)
         p.drawRect(QRectF(7, 4, 2, 8));
+    return image;
+}
+
+// ---------------------------------------------------------------- browser page
+
+const QColor browserInk(0xdc, 0xdc, 0xdc);
+const QColor browserAccent(0x43, 0x9c, 0xf3);
+
+// A small photo, the base of the page's Add and Remove pictures: a light
+// frame with a hill and a sun, leaving the lower right corner for a badge.
+void drawPhoto(QPainter &p)
+{
+    p.setPen(QPen(browserInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(1.5, 3.5, 14, 11), 1.5, 1.5);
+    QPainterPath hill;
+    hill.moveTo(2.5, 13.5);
+    hill.lineTo(7, 8.5);
+    hill.lineTo(10, 11.5);
+    hill.lineTo(11.5, 10);
+    hill.lineTo(14.5, 13.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(browserInk);
+    p.drawPath(hill);
+    p.drawEllipse(QRectF(10.5, 5.5, 2.6, 2.6));
+}
+
+// Add and Remove, 20 x 20: the photo with a blue plus or minus badge.
+QImage drawPhotoBadge(bool add)
+{
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawPhoto(p);
+    p.setPen(QPen(QColor(0x22, 0x22, 0x22), 1.2));
+    p.setBrush(browserAccent);
+    p.drawEllipse(QRectF(10.5, 10.5, 9, 9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(12.5, 14.25, 5, 1.5));
+    if (add)
+        p.drawRect(QRectF(14.25, 12.5, 1.5, 5));
+    return image;
+}
+
+// Batch Rename, 20 x 20: two stacked cards with a text cursor on the front
+// one, drawn in blue.
+QImage drawBatchRename()
+{
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(browserInk, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(4.5, 1.5, 14, 9), 1.5, 1.5);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawRoundedRect(QRectF(1.5, 6.5, 14, 10), 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(browserInk);
+    p.drawRoundedRect(QRectF(4, 10.8, 5.5, 1.6), 0.8, 0.8);
+    p.setPen(QPen(browserAccent, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(11.5, 8.8), QPointF(11.5, 14.4));
+    p.drawLine(QPointF(10.2, 8.8), QPointF(12.8, 8.8));
+    p.drawLine(QPointF(10.2, 14.4), QPointF(12.8, 14.4));
+    return image;
+}
+
+// The list's tile while a thumbnail waits to be read, 64 x 64: a ring of
+// eight dots fading round, grey on the dark list.
+QImage drawLoading()
+{
+    QImage image = canvas(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QPointF centre(32, 32);
+    for (int i = 0; i < 8; ++i) {
+        QColor dot(0x9a, 0x9a, 0x9a);
+        dot.setAlphaF(0.25 + 0.75 * i / 7.0);
+        p.setBrush(dot);
+        const qreal angle = i * M_PI / 4;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * 18;
+        p.drawEllipse(at, 4.5, 4.5);
+    }
+    return image;
+}
+
+// The list's tile for a file that cannot be read, 64 x 64: a grey photo
+// frame torn down the middle, with a red cross.
+QImage drawLoadingError()
+{
+    QImage image = canvas(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor frame(0x8a, 0x8a, 0x8a);
+    QPainterPath left;
+    left.moveTo(30, 12);
+    left.lineTo(8, 12);
+    left.lineTo(8, 50);
+    left.lineTo(27, 50);
+    left.lineTo(31, 40);
+    left.lineTo(26, 30);
+    left.lineTo(32, 20);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(35, 12);
+    right.lineTo(56, 12);
+    right.lineTo(56, 50);
+    right.lineTo(32, 50);
+    right.lineTo(36, 40);
+    right.lineTo(31, 30);
+    right.lineTo(37, 20);
+    right.closeSubpath();
+    p.setPen(QPen(frame, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0x3a, 0x3a, 0x3a));
+    p.drawPath(left);
+    p.drawPath(right);
+    p.setPen(Qt::NoPen);
+    p.setBrush(frame);
+    p.drawEllipse(QRectF(15, 18, 7, 7));
+    p.setPen(QPen(QColor(0xe0, 0x4b, 0x4b), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(42, 38), QPointF(54, 50));
+    p.drawLine(QPointF(54, 38), QPointF(42, 50));
     return image;
 }
 
@@ -474,5 +598,10 @@ int main(int argc, char **argv)
     };
     for (const auto &picture : sheetPictures)
         ok &= save(picture.image, root, QStringLiteral("qss/psblack/%1.png").arg(QLatin1String(picture.name)));
+    ok &= save(drawPhotoBadge(true), root, QStringLiteral("kv/icon/icon_add.png"));
+    ok &= save(drawPhotoBadge(false), root, QStringLiteral("kv/icon/icon_remove.png"));
+    ok &= save(drawBatchRename(), root, QStringLiteral("kv/icon/icon_batch.png"));
+    ok &= save(drawLoading(), root, QStringLiteral("kv/icon/icon_loading.png"));
+    ok &= save(drawLoadingError(), root, QStringLiteral("kv/icon/icon_loading_error.png"));
     return ok ? 0 : 1;
 }

@@ -139,4 +139,47 @@
         <translation>Rename and copy files to folder.</translation>
     </message>
 </context>
+<context>
+    <name>IQImageBrowserFrame</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Batch Rename</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Convert Selected Images</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Convert All Images</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>Photo(s)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Rename failed.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,111 @@
+#include "jobprogressdialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr int showAfterMs = 5;
+constexpr int narrowest = 320;
+constexpr int widest = 480;
+
+} // namespace
+
+JobProgressDialog::JobProgressDialog(const QString &labelText, const QString &cancelButtonText, int minimum,
+                                     int maximum, QWidget *parent)
+    : QProgressDialog(labelText, QString(), minimum, maximum, parent)
+{
+    // Reaching the maximum would reset the bar and hide the dialog while the
+    // worker may still be delivering its results.
+    setAutoReset(false);
+    setAutoClose(false);
+    // The base starts its show timer at construction; the job shows the
+    // dialog itself.
+    reset();
+    // The base connects canceled() to its cancel(), which hides the dialog.
+    disconnect(this, &QProgressDialog::canceled, this, nullptr);
+    if (!cancelButtonText.isEmpty()) {
+        cancelButton = new QPushButton(cancelButtonText, this);
+        setCancelButton(cancelButton);
+        // The base wires the button straight to canceled(), once per click.
+        disconnect(cancelButton, &QAbstractButton::clicked, this, nullptr);
+        connect(cancelButton, &QAbstractButton::clicked, this, &JobProgressDialog::requestCancel);
+    }
+    // Flags first: changing them re-creates the window, modality after.
+    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint));
+    setWindowModality(Qt::WindowModal);
+    setMinimumDuration(showAfterMs);
+    setMinimumWidth(narrowest);
+    setMaximumWidth(widest);
+}
+
+bool JobProgressDialog::wasCanceled() const
+{
+    return canceledOnce;
+}
+
+int JobProgressDialog::exec()
+{
+    if (finished)
+        return result();
+    return QProgressDialog::exec();
+}
+
+void JobProgressDialog::finish()
+{
+    if (finished)
+        return;
+    finished = true;
+    done(canceledOnce ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void JobProgressDialog::reject()
+{
+    requestCancel();
+}
+
+void JobProgressDialog::done(int result)
+{
+    if (finished)
+        QProgressDialog::done(result);
+}
+
+void JobProgressDialog::setVisible(bool visible)
+{
+    // Shown until finish(), never again after it.
+    if (visible != finished)
+        QProgressDialog::setVisible(visible);
+}
+
+bool JobProgressDialog::event(QEvent *event)
+{
+    // The base gives its Cancel button an Escape shortcut that emits
+    // canceled() at every press. Claimed here, Escape arrives as a key press
+    // instead, which the dialog turns into reject().
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return true;
+    }
+    return QProgressDialog::event(event);
+}
+
+void JobProgressDialog::closeEvent(QCloseEvent *event)
+{
+    // Past the base class, whose handler emits canceled().
+    if (finished) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    requestCancel();
+}
+
+void JobProgressDialog::requestCancel()
+{
+    if (!cancelButton || canceledOnce)
+        return;
+    canceledOnce = true;
+    cancelButton->setEnabled(false);
+    emit canceled();
+}
