@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -394,7 +395,9 @@ void IQEditingFrame::frameChanged(int frame, QImage image)
     sourceImage = image;
     shownImage = image;
     form->positionLabel->setText(QString::number(frame + 1));
-    form->seekBar->setValueSilently(frame);
+    // Only follows the frame: sliderMovedX would seek, and seeking pauses.
+    const QSignalBlocker quiet(form->seekBar);
+    form->seekBar->setValue(frame);
     setSizeLabel(image);
 }
 

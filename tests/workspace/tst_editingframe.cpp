@@ -432,6 +432,12 @@ void TestEditingFrame::twoAnimations()
     QVERIFY(p.enabled("exportButton"));
     QVERIFY(!p.enabled("iconButton"));
 
+    // Frames going by while it plays are no pauses.
+    const QString first = p.text("positionLabel");
+    QTRY_VERIFY(p.text("positionLabel") != first);
+    QCOMPARE(iconPicture(p.control<QPushButton>("pauseButton")->icon()),
+             iconPicture(QIcon(QStringLiteral(":/kv/icon/pause24.png"))));
+
     QSignalSpy paused(p.viewer(), SIGNAL(animationPaused(bool)));
     QTest::mouseClick(p.control<QPushButton>("pauseButton"), Qt::LeftButton);
     QCOMPARE(paused.count(), 1);
