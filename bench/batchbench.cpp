@@ -102,13 +102,9 @@ qint64 peakMemoryMB()
     return -1;
 }
 
-struct Run
-{
-    double seconds = 0;
-    qint64 peakMB = -1;
-};
+} // namespace
 
-using Pass = std::function<void()>;
+namespace bench {
 
 // Each pass once untimed, then `rounds` rounds of one timed pass each, in
 // turn; a run's figure is its fastest pass and the highest peak of memory.
@@ -137,33 +133,48 @@ std::vector<Run> measuredInTurns(const std::vector<Pass> &passes, int rounds)
     return runs;
 }
 
-QString outputName(const QString &path, int format)
-{
-    return QFileInfo(path).completeBaseName() + QLatin1Char('.') + outputFormatExtension(format);
-}
-
-Pass workerPass(const QStringList &files, const BatchArguments &arguments, const QString &outputDir)
+Pass batchWorkerPass(const QStringList &files, int width, int format, int quality, int threads,
+                     const QString &outputDir)
 {
     return [=] {
         IQConvertSettings settings;
-        settings.resizeEnabled = arguments.width > 0;
+        settings.resizeEnabled = width > 0;
         settings.resizeMode = ResizeByWidth;
-        settings.resizeWidth = arguments.width;
+        settings.resizeWidth = width;
         BatchOutputOptions options;
         options.outputDir = outputDir;
-        options.format = arguments.format;
-        options.jpegQuality = arguments.quality;
-        options.webpQuality = arguments.quality;
-        options.gifQuality = arguments.quality;
+        options.format = format;
+        options.jpegQuality = quality;
+        options.webpQuality = quality;
+        options.gifQuality = quality;
         options.tiffCompression = 0;
         options.overwrite = true; // repeated passes replace their files
 
         IQConvertThread worker(files, &settings, &options, new IQConvertEngine(&settings));
-        if (arguments.threads > 0)
-            worker.setThreadCount(arguments.threads);
+        if (threads > 0)
+            worker.setThreadCount(threads);
         worker.start();
         worker.wait();
     };
+}
+
+} // namespace bench
+
+namespace {
+
+using bench::Pass;
+using bench::Run;
+using bench::measuredInTurns;
+
+Pass workerPass(const QStringList &files, const BatchArguments &arguments, const QString &outputDir)
+{
+    return bench::batchWorkerPass(files, arguments.width, arguments.format, arguments.quality, arguments.threads,
+                                  outputDir);
+}
+
+QString outputName(const QString &path, int format)
+{
+    return QFileInfo(path).completeBaseName() + QLatin1Char('.') + outputFormatExtension(format);
 }
 
 // The scale the JPEG decoder can apply while decoding (1/2^shift, shift up

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 // vellumix-bench modes register themselves, one file per measurement:
 //   static const bench::Registration mode("name", &nameMode);
@@ -30,6 +31,26 @@ inline double secondsOf(const std::function<void()> &work)
     work();
     return timer.nsecsElapsed() / 1e9;
 }
+
+// One measured run: its fastest pass and the highest peak of resident memory
+// (megabytes, -1 when unknown).
+struct Run
+{
+    double seconds = 0;
+    qint64 peakMB = -1;
+};
+
+using Pass = std::function<void()>;
+
+// Each pass once untimed, then `rounds` rounds of one timed pass each, in
+// turn (batchbench.cpp).
+std::vector<Run> measuredInTurns(const std::vector<Pass> &passes, int rounds);
+
+// The batch worker over the files as the batch mode runs it: resize to the
+// width (0: none), the format and quality given, outputs replaced; threads
+// 0 lets the worker choose.
+Pass batchWorkerPass(const QStringList &files, int width, int format, int quality, int threads,
+                     const QString &outputDir);
 
 // PSNR in dB over R, G and B; 0 when the sizes differ, 100 for equal images.
 double psnr(const QImage &decoded, const QImage &source);

@@ -93,7 +93,9 @@ QString IQExportThread::singlePath() const
 bool IQExportThread::exportCurrentFrame(QString &path)
 {
     path = singlePath();
-    const bool result = saveStill(convert(m_currentFrame), path);
+    // An unreadable document stays null, and the savers refuse it.
+    const QImage image = m_currentFrame.isNull() ? openReader()->read() : m_currentFrame;
+    const bool result = saveStill(convert(image), path);
     emit saving(1);
     return result;
 }

@@ -24,6 +24,11 @@ class IQExportThread : public QThread, public QRunnable
 {
     Q_OBJECT
 public:
+    // currentFrame is what the current-frame option writes. Given null, that
+    // option reads the document's first image itself, upright as its
+    // orientation says, the way the every-frame option reads its frames: the
+    // page hands no frame for a still image, whose shown copy is stretched
+    // for display, so the file gets the document's own pixels.
     IQExportThread(IQImageFile *file, IQConvertSettings *settings, const QImage &currentFrame,
                    const ExportOptions &options);
 

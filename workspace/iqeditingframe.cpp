@@ -1,24 +1,46 @@
 #include "iqeditingframe.h"
 #include "ui_iqeditingframe.h"
 
+#include "batchoutputoptions.h"
+#include "exportoptions.h"
+#include "imageallocationlimit.h"
 #include "imageviewerwidget.h"
+#include "iqbatchdialog.h"
 #include "iqbatchoptionframe.h"
+#include "iqconvertengine.h"
+#include "iqconvertthread.h"
+#include "iqexportdialog.h"
+#include "iqexportthread.h"
+#include "iqiconcomposerdialog.h"
 #include "iqimagefile.h"
 #include "iqimagereadthread.h"
 #include "iqimagethumbthread.h"
 #include "iqrtconvertengine.h"
+#include "iqsettings.h"
+#include "jobprogressdialog.h"
 #include "qmovieproxy.h"
 #include "qwaitingdialog.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeySequence>
 #include <QListWidgetItem>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -40,6 +62,14 @@ const QSize thumbTileSize(240, 240);
 const QSize stripItemSize(80, 80);
 constexpr int jobRole = Qt::UserRole + 1;
 constexpr int pathRole = Qt::UserRole + 2;
+
+// The failure of a Save As is told once its progress dialog has gone.
+constexpr int failureNoticeDelayMs = 10;
+
+enum IconKind {
+    IconIco = 0,
+    IconIcns = 1,
+};
 
 qint64 monotonicMs()
 {
@@ -76,6 +106,7 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     thumbPool.setMaxThreadCount(thumbPoolThreads);
     previewEngine = new IQRTConvertEngine(&settings);
     finishWidgets();
+    createIconMenu();
     createOptionPanel();
 
     updateFrameControls(nullptr);
@@ -139,6 +170,19 @@ void IQEditingFrame::finishWidgets()
 
     form->batchButn->setIcon(QIcon(QStringLiteral(":/kv/icon/icon_export.png")));
     form->batchButn->setToolTip(tr("Batch Convert"));
+}
+
+// The entries name file formats, so they stay untranslated.
+void IQEditingFrame::createIconMenu()
+{
+    auto *menu = new QMenu(this);
+    QAction *icns = menu->addAction(QStringLiteral("macOS icon (icns)"));
+    icns->setShortcut(QKeySequence());
+    connect(icns, &QAction::triggered, this, [this] { composeIcon(IconIcns); });
+    QAction *ico = menu->addAction(QStringLiteral("Windows icon (ico)"));
+    ico->setShortcut(QKeySequence());
+    connect(ico, &QAction::triggered, this, [this] { composeIcon(IconIco); });
+    form->iconButton->setMenu(menu);
 }
 
 void IQEditingFrame::createOptionPanel()
@@ -273,6 +317,7 @@ void IQEditingFrame::onStillRead(IQImageFile *file, QImage image, QImage convert
         return;
     }
     sourceImage = image;
+    deliveredFrame = QImage();
     lastPreviewMs = monotonicMs();
     previewEngine->setSourceImage(image);
     showImage(convertedImage.isNull() ? image : convertedImage);
@@ -394,7 +439,9 @@ void IQEditingFrame::frameChanged(int frame, QImage image)
     sourceImage = image;
     shownImage = image;
     form->positionLabel->setText(QString::number(frame + 1));
-    form->seekBar->setValueSilently(frame);
+    // Only follows the frame: sliderMovedX would seek, and seeking pauses.
+    const QSignalBlocker quiet(form->seekBar);
+    form->seekBar->setValue(frame);
     setSizeLabel(image);
 }
 
@@ -435,6 +482,7 @@ void IQEditingFrame::resetItems()
 
     qDeleteAll(files);
     files.clear();
+    deliveredFrame = QImage();
     playing = false;
 }
 
@@ -510,7 +558,8 @@ void IQEditingFrame::renderFullPreview()
 void IQEditingFrame::applyPreviewToFrame(QPixmap *frame, void *context)
 {
     auto *page = static_cast<IQEditingFrame *>(context);
-    page->previewEngine->setSourceImage(frame->toImage());
+    page->deliveredFrame = frame->toImage();
+    page->previewEngine->setSourceImage(page->deliveredFrame);
     if (page->previewOn)
         *frame = QPixmap::fromImage(page->previewEngine->render(StageEverything));
 }
@@ -544,4 +593,176 @@ bool IQEditingFrame::eventFilter(QObject *watched, QEvent *event)
     form->baButn->setDown(false);
     form->baButn->setIcon(QIcon(QStringLiteral(":/kv/icon/icon_view.png")));
     return true;
+}
+
+// ---------------------------------------------------------------- long jobs
+
+void IQEditingFrame::pausePlayback()
+{
+    if (!playing)
+        return;
+    viewer->pauseResumePlayback();
+    playing = false;
+}
+
+void IQEditingFrame::on_exportButton_clicked()
+{
+    exportCurrentImage();
+}
+
+void IQEditingFrame::exportCurrentImage()
+{
+    IQImageFile *file = currentFile();
+    if (!file || image().isNull())
+        return;
+    pausePlayback();
+
+    IQSettings *store = IQSettings::instance();
+    ExportOptions options;
+    options.applySettings = true;
+    options.jpegQuality = store->jpegQuality();
+    options.webpQuality = store->webpQuality();
+    options.gifQuality = store->gifQuality();
+    options.tiffCompression = store->tiffCompression();
+    options.name = file->baseName();
+    options.frameDurationMs = file->frameDelay;
+    options.outputDir = store->lastSaveDir();
+    if (options.outputDir.isEmpty())
+        options.outputDir = file->absolutePath();
+    {
+        IQExportDialog dialog(file, &options, this);
+        if (dialog.exec() == 0)
+            return;
+        dialog.options(&options);
+    }
+    store->setJpegQuality(options.jpegQuality);
+    store->setWebpQuality(options.webpQuality);
+    store->setGifQuality(options.gifQuality);
+    store->setTiffCompression(options.tiffCompression);
+
+    // A still image is on screen as a copy stretched for display: the worker
+    // reads the document itself. An animation's frame is handed as its
+    // reader delivered it, for the worker converts it when asked to.
+    const QImage frame = showsAnimation() ? deliveredFrame : QImage();
+    // A still image has no frame count: its bar just shows that work goes on.
+    JobProgressDialog progress(tr("Save As"), QString(), 0, file->frameCount, this);
+    auto *worker = new IQExportThread(file, &settings, frame, options);
+    connect(worker, &IQExportThread::saveFinished, this,
+            [this](IQImageFile *, const QString &, bool successed) {
+                if (successed)
+                    return;
+                QTimer::singleShot(failureNoticeDelayMs, this, [this] {
+                    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+                                         tr("Failed to export file."), QMessageBox::Ok);
+                });
+            });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, &progress, &JobProgressDialog::finish);
+    connect(worker, &IQExportThread::saving, &progress, &QProgressDialog::setValue);
+    worker->start(QThread::InheritPriority);
+    progress.exec();
+}
+
+void IQEditingFrame::on_batchButn_clicked()
+{
+    pausePlayback();
+    QStringList paths;
+    for (const IQImageFile *file : std::as_const(files))
+        paths << file->absoluteFilePath();
+    batchConvert(paths);
+}
+
+void IQEditingFrame::batchConvert(const QStringList &paths)
+{
+    BatchOutputOptions *options = BatchOutputOptions::instance();
+    {
+        IQBatchDialog dialog(&settings, options);
+        dialog.setFiles(paths);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+
+    // Cancel only asks the worker to stop: the dialog stays, and keeps the
+    // page blocked, until the worker has finished its current file.
+    auto *progress = new JobProgressDialog(tr("Convert"), tr("Cancel"), 0, int(paths.size()), this);
+    auto *worker = new IQConvertThread(paths, &settings, options, new IQConvertEngine(&settings));
+    connect(progress, &QProgressDialog::canceled, worker, &IQConvertThread::stop);
+    connect(worker, &QThread::finished, progress, &QObject::deleteLater);
+    connect(worker, &QThread::finished, progress, &JobProgressDialog::finish);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    const QPointer<JobProgressDialog> shown(progress);
+    connect(worker, &IQConvertThread::converting, this, [shown](int index, const QString &file) {
+        if (!shown || shown->wasCanceled())
+            return;
+        shown->setLabelText(file);
+        shown->setValue(index);
+    });
+    worker->start(QThread::InheritPriority);
+    progress->exec();
+}
+
+void IQEditingFrame::composeIcon(int kind)
+{
+    const IQImageFile *file = currentFile();
+    if (!file || image().isNull())
+        return;
+    // The held image is a copy stretched for the screen: an icon is made
+    // of the document's own pixels.
+    const QImage icon = convertedDocumentImage(file);
+    if (icon.isNull())
+        return;
+    if (icon.width() != icon.height()) {
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+                             tr("The width and height of the image are not equal, please resize it and try again."),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (kind == IconIco)
+        composeIcoIcon(icon, this);
+    else
+        composeIcnsIcon(icon, this);
+}
+
+// Read and converted on a thread of its own while the waiting dialog runs,
+// as every load of the page is; the settings record cannot change meanwhile.
+QImage IQEditingFrame::convertedDocumentImage(const IQImageFile *file)
+{
+    QImage converted;
+    const QString path = file->absoluteFilePath();
+    IQConvertSettings *record = &settings;
+    std::unique_ptr<QThread> reader(QThread::create([&converted, path, record] {
+        applyImageAllocationLimit();
+        QImageReader imageReader(path);
+        imageReader.setAutoTransform(true);
+        const QImage image = imageReader.read();
+        if (!image.isNull())
+            converted = IQConvertEngine(record).process(image);
+    }));
+    QWaitingDialog waiting(this);
+    connect(reader.get(), &QThread::finished, &waiting, &QWidget::close);
+    reader->start(QThread::InheritPriority);
+    waiting.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    waiting.exec();
+    reader->wait();
+    return converted;
+}
+
+namespace {
+
+void runIconComposer(const QImage &image, int kind, QWidget *parent)
+{
+    IQIconComposerDialog dialog(image, kind, parent);
+    dialog.exec();
+}
+
+} // namespace
+
+void composeIcoIcon(const QImage &image, QWidget *parent)
+{
+    runIconComposer(image, IconIco, parent);
+}
+
+void composeIcnsIcon(const QImage &image, QWidget *parent)
+{
+    runIconComposer(image, IconIcns, parent);
 }

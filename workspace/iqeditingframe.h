@@ -59,8 +59,10 @@ public slots:
     void animationPaused(bool paused);
     void frameChanged(int frame, QImage image);
     void durationChanged(int duration, int frames);
+    void on_exportButton_clicked();
     void on_baButn_pressed();
     void on_baButn_released();
+    void on_batchButn_clicked();
     void onSettingsChanged(ConvertModule::ModuleType module);
     void onSettingsSelected(IQConvertSettings settings);
 
@@ -71,6 +73,7 @@ private slots:
 
 private:
     void finishWidgets();
+    void createIconMenu();
     void createOptionPanel();
     void appendItem(const QString &path);
     void loadFile();
@@ -94,10 +97,24 @@ private:
     void showOnPausedAnimation(const QImage &image);
     void renderFullPreview();
 
+    // Long jobs: Save As, batch conversion and the icon composer. Each runs
+    // modally and returns once its worker has finished.
+    void exportCurrentImage();
+    void batchConvert(const QStringList &paths);
+    void composeIcon(int kind);
+    void pausePlayback();
+    // The document's first image, upright, converted with the page's settings;
+    // null when it cannot be read.
+    QImage convertedDocumentImage(const IQImageFile *file);
+
     Ui::IQEditingFrame *form = nullptr;
     int currentRow = 0;
     bool playing = false;
     QImage sourceImage;
+    // The frame of a shown animation as its reader delivered it, before the
+    // preview converted it: what Save As writes of the current frame, so
+    // that the page's settings are applied once, by the worker, if at all.
+    QImage deliveredFrame;
     bool previewOn = true;
     QList<IQImageFile *> files;
     QThreadPool thumbPool;
@@ -111,3 +128,8 @@ private:
     // are deleted here once the pool has let go of them.
     QList<IQImageThumbThread *> thumbJobs;
 };
+
+// Run the icon composer over an image as it is, without the page's test for a
+// square picture: a Windows icon (.ico) or an Apple icon (.icns).
+void composeIcoIcon(const QImage &image, QWidget *parent);
+void composeIcnsIcon(const QImage &image, QWidget *parent);

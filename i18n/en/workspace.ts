@@ -597,5 +597,21 @@ Do you want to replace it?</translation>
         <source>Batch Convert</source>
         <translation>Batch Convert</translation>
     </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Failed to export file.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>The width and height of the image are not equal, please resize it and try again.</translation>
+    </message>
 </context>
 </TS>

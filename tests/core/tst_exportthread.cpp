@@ -131,6 +131,8 @@ private slots:
     void init();
     void currentFrame_data();
     void currentFrame();
+    void currentFrameFromDocument_data();
+    void currentFrameFromDocument();
     void everyFrame_data();
     void everyFrame();
     void animation_data();
@@ -160,6 +162,8 @@ void TestExportThread::initTestCase()
     QVERIFY(fixtures::makeAnimatedGif(source("three.gif"), m_threeFrames, {100, 100, 100}));
     QVERIFY(m_threeFrames.first().save(source("still.png")));
     QVERIFY(fixtures::bytes::writeFile(source("garbage.png"), "no image in here"));
+    // Stored lying on its side: orientation 6 turns it upright by 90 degrees.
+    QVERIFY(fixtures::writeExifJpeg(source("turned.jpg"), QSize(41, 23), 6));
     QVERIFY(fixtures::makeMultiPageTiff(source("middle-broken.tif"), m_fivePages));
     QVERIFY(fixtures::damageTiffPage(source("middle-broken.tif"), 2));
     QVERIFY(fixtures::makeMultiPageTiff(source("last-broken.tif"), m_fivePages));
@@ -247,6 +251,55 @@ void TestExportThread::currentFrame()
     QCOMPARE(reader.format(), readFormat);
     const QImage written = reader.read();
     compareFrame(written, applySettings ? rotatedRight(shown) : shown, tolerance);
+}
+
+void TestExportThread::currentFrameFromDocument_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("applySettings");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("turned JPEG, upright") << "turned.jpg" << false << true << QSize(23, 41);
+    QTest::newRow("PNG, converted") << "still.png" << true << true << QSize(23, 41);
+    QTest::newRow("first image of a GIF") << "three.gif" << false << true << QSize(41, 23);
+    QTest::newRow("unreadable document") << "garbage.png" << false << false << QSize();
+}
+
+// Without a frame given, the current-frame option saves the document's own
+// first image, read upright, never a copy made for the screen.
+void TestExportThread::currentFrameFromDocument()
+{
+    QFETCH(QString, document);
+    QFETCH(bool, applySettings);
+    QFETCH(bool, result);
+    QFETCH(QSize, size);
+
+    const QString expectedPath = out("name.png");
+    QVERIFY(fixtures::bytes::writeFile(expectedPath, oldContent));
+    IQImageFile doc(source(document));
+    IQConvertSettings settings;
+    settings.rotateEnabled = true;
+    settings.rotateMode = RotateRight;
+    ExportOptions options = optionsFor(ExportCurrentFrame, OutputPng);
+    options.applySettings = applySettings;
+    const ExportReport report = runExport(&doc, &settings, QImage(), options);
+
+    QCOMPARE(report.finishedCount, 1);
+    QCOMPARE(report.path, expectedPath);
+    QCOMPARE(report.result, result);
+    QCOMPARE(report.saving, QList<int>{1});
+    if (!result) {
+        QCOMPARE(testsupport::fileBytes(expectedPath), oldContent);
+        return;
+    }
+    QImageReader reader(source(document));
+    reader.setAutoTransform(true);
+    const QImage upright = reader.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage written(expectedPath);
+    QCOMPARE(written.size(), size);
+    VELLUMIX_COMPARE_IMAGES(written.convertToFormat(QImage::Format_ARGB32),
+                            applySettings ? rotatedRight(upright) : upright, applySettings ? 8 : 0);
 }
 
 void TestExportThread::everyFrame_data()

@@ -1,4 +1,5 @@
 #include "dialogtest.h"
+#include "editingpage.h"
 #include "imagecompare.h"
 #include "optionframetest.h"
 #include "testfiles.h"
@@ -78,38 +79,7 @@ bool writeGarbage(const QString &path)
         && file.write("this is not a picture, whatever its name says\n") > 0;
 }
 
-// A page as the main window holds it, with its controls found by name.
-struct Page
-{
-    IQEditingFrame page;
-    QSignalSpy changed{&page, &IQEditingFrame::imageChanged};
-    GrabOnFailure grab{&page};
-
-    Page() { page.resize(1200, 860); }
-
-    bool show()
-    {
-        page.show();
-        return QTest::qWaitForWindowExposed(&page);
-    }
-
-    template<typename T = QWidget>
-    T *control(const char *name) const
-    {
-        return testsupport::control<T>(const_cast<IQEditingFrame *>(&page), name);
-    }
-
-    QListWidget *strip() const { return control<QListWidget>("fileListWidget"); }
-    ImageViewerWidget *viewer() const { return page.findChild<ImageViewerWidget *>(); }
-    QString text(const char *label) const { return control<QLabel>(label)->text(); }
-    bool enabled(const char *button) const { return control(button)->isEnabled(); }
-    bool frameControlsShown() const { return !control("pageFrame")->isHidden(); }
-
-    void edit(const char *name, Input input, const QString &argument)
-    {
-        applyInput(control(name), input, argument);
-    }
-};
+using Page = EditingPage;
 
 } // namespace
 
@@ -431,6 +401,12 @@ void TestEditingFrame::twoAnimations()
     QCOMPARE(p.control<VideoSlider>("seekBar")->maximum(), 3);
     QVERIFY(p.enabled("exportButton"));
     QVERIFY(!p.enabled("iconButton"));
+
+    // Frames going by while it plays are no pauses.
+    const QString first = p.text("positionLabel");
+    QTRY_VERIFY(p.text("positionLabel") != first);
+    QCOMPARE(iconPicture(p.control<QPushButton>("pauseButton")->icon()),
+             iconPicture(QIcon(QStringLiteral(":/kv/icon/pause24.png"))));
 
     QSignalSpy paused(p.viewer(), SIGNAL(animationPaused(bool)));
     QTest::mouseClick(p.control<QPushButton>("pauseButton"), Qt::LeftButton);
