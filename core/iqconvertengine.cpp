@@ -1,5 +1,6 @@
 #include "iqconvertengine.h"
 
+#include <QColorSpace>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -141,8 +142,65 @@ QTransform exactlyScaled(const QTransform &base, int sourceWidth, int sourceHeig
     return transform;
 }
 
-// True when every pixel is fully opaque, whatever the format could hold.
-bool allOpaque(const QImage &image)
+// QImage::transformed scales a large non-premultiplied image through its
+// smooth scaler: the whole source premultiplied first, the result turned
+// back. True when it would take that way for this transform, which is a
+// plain scale (flips allowed).
+bool scalesThroughPremultiplied(const QImage &source, const QTransform &transform)
+{
+    if (source.format() != QImage::Format_ARGB32)
+        return false;
+    const int ws = source.width();
+    const int hs = source.height();
+    const QTransform mat = QImage::trueMatrix(transform, ws, hs);
+    // A half turn (-1, -1) is a plain rotation there, not a scale.
+    if (mat.type() != QTransform::TxScale || (mat.m11() == -1.0 && mat.m22() == -1.0))
+        return false;
+    const int wd = qRound(qAbs(mat.m11()) * ws);
+    const int hd = qRound(qAbs(mat.m22()) * hs);
+    if (wd == 0 || hd == 0)
+        return false;
+    // Qt paints smaller scales that shrink by at most half.
+    return hd * 2 < hs || wd * 2 < ws || qint64(ws) * hs >= (qint64(1) << 20);
+}
+
+// The metadata QImage::transformed carries over from its source.
+void copyMetadata(const QImage &from, QImage &to)
+{
+    to.setDotsPerMeterX(from.dotsPerMeterX());
+    to.setDotsPerMeterY(from.dotsPerMeterY());
+    to.setOffset(from.offset());
+    to.setDevicePixelRatio(from.devicePixelRatio());
+    to.setColorSpace(from.colorSpace());
+    for (const QString &key : from.textKeys())
+        to.setText(key, from.text(key));
+}
+
+// QImage::transformed of an opaque ARGB32 source that scalesThroughPremultiplied():
+// premultiplying an opaque pixel leaves it as it is, so the source's own
+// pixels are scaled as premultiplied ones. Same result, without the copy of
+// the whole source (96 MB for a 24-megapixel photo).
+QImage scaledOpaqueArgb(const QImage &source, const QTransform &transform)
+{
+    const QImage premultiplied(source.constBits(), source.width(), source.height(),
+                               source.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+    QImage result = premultiplied.transformed(transform, Qt::SmoothTransformation);
+    if (isOpaqueImage(result)) {
+        result.reinterpretAsFormat(QImage::Format_ARGB32);
+    } else {
+        // As transformed() hands it back, then as geometryResult() makes an
+        // opaque source's result opaque again.
+        result.convertTo(QImage::Format_ARGB32);
+        result.convertTo(QImage::Format_RGB32);
+        result.convertTo(QImage::Format_ARGB32);
+    }
+    copyMetadata(source, result);
+    return result;
+}
+
+} // namespace
+
+bool isOpaqueImage(const QImage &image)
 {
     if (!image.hasAlphaChannel())
         return true;
@@ -150,15 +208,15 @@ bool allOpaque(const QImage &image)
     const QImage pixels = argb ? image : image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < pixels.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return false;
-        }
+        // A whole row at a time, which the compiler vectorises.
+        QRgb all = 0xffffffff;
+        for (int x = 0; x < pixels.width(); ++x)
+            all &= line[x];
+        if (qAlpha(all) != 255)
+            return false;
     }
     return true;
 }
-
-} // namespace
 
 double fitSize(int &w, int &h, int boxW, int boxH)
 {
@@ -313,12 +371,25 @@ QTransform IQConvertEngine::geometryTransform(int width, int height, bool rotate
 }
 
 QImage IQConvertEngine::geometryResult(const QImage &source, bool rotate, bool resize,
-                                       const QSize &fullSize) const
+                                       const QSize &fullSize, std::optional<bool> *sourceOpaque) const
 {
+    const QTransform transform =
+        geometryTransform(source.width(), source.height(), rotate, resize, fullSize);
+    // transformed() hands such a source back as it is.
+    if (transform.isIdentity())
+        return source;
+    std::optional<bool> looked;
+    std::optional<bool> &known = sourceOpaque ? *sourceOpaque : looked;
+    const auto opaqueSource = [&] {
+        if (!known)
+            known = isOpaqueImage(source);
+        return *known;
+    };
+    if (scalesThroughPremultiplied(source, transform) && opaqueSource())
+        return scaledOpaqueArgb(source, transform);
+
     // One resampling for rotation, flips and resize together.
-    QImage result = source.transformed(
-        geometryTransform(source.width(), source.height(), rotate, resize, fullSize),
-        Qt::SmoothTransformation);
+    QImage result = source.transformed(transform, Qt::SmoothTransformation);
     // Smooth scaling and the general path of a quarter turn may leave the
     // last row or column a hair short of opaque (alpha 254). An opaque
     // picture stays opaque, also one stored with an alpha channel, as most
@@ -329,7 +400,7 @@ QImage IQConvertEngine::geometryResult(const QImage &source, bool rotate, bool r
         return result;
     if (!source.hasAlphaChannel()) {
         result.convertTo(simple ? QImage::Format_RGB32 : source.format());
-    } else if (!allOpaque(result) && allOpaque(source)) {
+    } else if (!isOpaqueImage(result) && opaqueSource()) {
         result.convertTo(QImage::Format_RGB32);
         result.convertTo(simple ? QImage::Format_ARGB32 : source.format());
     }

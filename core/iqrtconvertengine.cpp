@@ -16,6 +16,7 @@ void IQRTConvertEngine::setSourceImage(const QImage &image)
     geometryCache = QImage();
     overlayBase = QImage();
     renderState = 0;
+    sourceOpaque.reset();
 }
 
 QImage IQRTConvertEngine::render(int stage)
@@ -38,7 +39,9 @@ QImage IQRTConvertEngine::render(int stage)
 
 QImage IQRTConvertEngine::renderFrom(const QImage &base, bool geometrySteps)
 {
-    QImage image = geometryResult(base, geometrySteps, geometrySteps);
+    // Only the source is ever resampled; the caches go through unchanged.
+    QImage image = geometryResult(base, geometrySteps, geometrySteps, QSize(),
+                                  geometrySteps ? &sourceOpaque : nullptr);
     geometryCache = image;
     overlayBase = image;
     // Painting detaches the image from the two caches, which keep the

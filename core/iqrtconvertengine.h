@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 // The editing page's live preview: the shown image converted with the page's
 // current settings. It keeps the last geometry result (rotated, flipped and
 // resized, before any overlay) so that a border or watermark change only
@@ -32,4 +34,6 @@ private:
     // Always equal to geometryCache: the overlays of stage 16 start from here.
     QImage overlayBase;
     int renderState = 0;
+    // Whether every pixel of the source is opaque, once looked up.
+    std::optional<bool> sourceOpaque;
 };

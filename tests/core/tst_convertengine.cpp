@@ -4,6 +4,7 @@
 #include "iqconvertengine.h"
 #include "testsupport.h"
 
+#include <QColorSpace>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
@@ -78,6 +79,18 @@ bool fullyOpaque(const QImage &image)
     return true;
 }
 
+// Pixels that change at every step, so that any other resampling shows.
+QImage textured(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgb((x * 7 + y * 3) & 0xff, (x * y) & 0xff, (x ^ y) & 0xff);
+    }
+    return image;
+}
+
 QColor blendedOnWhite(const QColor &color)
 {
     const double a = color.alphaF();
@@ -132,6 +145,8 @@ private slots:
     void orientation();
     void dotsPerMeter_data();
     void dotsPerMeter();
+    void scaleIsOneSmoothTransform_data();
+    void scaleIsOneSmoothTransform();
     void nullSourceGivesNullResult();
     void border_data();
     void border();
@@ -425,6 +440,70 @@ void TestConvertEngine::dotsPerMeter()
     const QImage result = IQConvertEngine(&settings).process(source);
     QCOMPARE(result.dotsPerMeterX(), expected);
     QCOMPARE(result.dotsPerMeterY(), expected);
+}
+
+// A resize without rotation is QImage::transformed with a plain scale, to the
+// last bit and with the source's metadata, whatever way the engine takes
+// through the toolkit: large pictures go through the smooth scaler, small
+// ones that shrink by at most half are painted.
+void TestConvertEngine::scaleIsOneSmoothTransform_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("flipHorizontal");
+    QTest::addColumn<bool>("flipVertical");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("translucent");
+
+    const QSize large(1101, 1003); // above a megapixel
+    const QSize small(301, 203);
+    QTest::newRow("large ARGB32, half") << large << 50 << false << false << QImage::Format_ARGB32 << false;
+    QTest::newRow("large ARGB32, 80 %") << large << 80 << false << false << QImage::Format_ARGB32 << false;
+    QTest::newRow("large ARGB32, flipped h") << large << 50 << true << false << QImage::Format_ARGB32 << false;
+    QTest::newRow("large ARGB32, flipped v") << large << 37 << false << true << QImage::Format_ARGB32 << false;
+    QTest::newRow("large ARGB32, flipped both") << large << 50 << true << true << QImage::Format_ARGB32 << false;
+    QTest::newRow("large ARGB32, translucent") << large << 50 << false << false << QImage::Format_ARGB32 << true;
+    QTest::newRow("small ARGB32, a quarter") << small << 25 << false << false << QImage::Format_ARGB32 << false;
+    QTest::newRow("small ARGB32, 75 %") << small << 75 << false << false << QImage::Format_ARGB32 << false;
+    QTest::newRow("large RGB32, half") << large << 50 << false << false << QImage::Format_RGB32 << false;
+}
+
+void TestConvertEngine::scaleIsOneSmoothTransform()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, percent);
+    QFETCH(bool, flipHorizontal);
+    QFETCH(bool, flipVertical);
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, translucent);
+
+    QImage source = textured(size.width(), size.height(), format);
+    if (translucent)
+        source.setPixel(size.width() / 2, size.height() / 2, qRgba(10, 20, 30, 0));
+    source.setDotsPerMeterX(1234);
+    source.setDotsPerMeterY(2345);
+    source.setColorSpace(QColorSpace::SRgb);
+    source.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
+
+    IQConvertSettings settings = neutralSettings();
+    settings.flipHorizontal = flipHorizontal;
+    settings.flipVertical = flipVertical;
+    settings.resizeMode = ResizeByPercent;
+    settings.resizePercent = percent;
+    const QImage result = IQConvertEngine(&settings).process(source);
+
+    const QSize target(size.width() * percent / 100, size.height() * percent / 100);
+    const QTransform transform = QTransform::fromScale(flipHorizontal ? -1.0 : 1.0, flipVertical ? -1.0 : 1.0)
+        * QTransform::fromScale(double(target.width()) / size.width(), double(target.height()) / size.height());
+    const QImage expected = source.transformed(transform, Qt::SmoothTransformation);
+    QVERIFY(translucent || fullyOpaque(expected));
+    QCOMPARE(result.size(), target);
+    QCOMPARE(result.format(), expected.format());
+    VELLUMIX_COMPARE_IMAGES(result, expected, 0);
+    QCOMPARE(result.colorSpace(), expected.colorSpace());
+    QCOMPARE(result.dotsPerMeterX(), 1234);
+    QCOMPARE(result.dotsPerMeterY(), 2345);
+    QCOMPARE(result.text(QStringLiteral("Comment")), QStringLiteral("kept"));
 }
 
 void TestConvertEngine::nullSourceGivesNullResult()
