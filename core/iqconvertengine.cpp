@@ -1,21 +1,18 @@
 #include "iqconvertengine.h"
 
-#include <QColorSpace>
+#include "imagebufferpool.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRect>
-#include <QThread>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -147,6 +144,21 @@ QTransform exactlyScaled(const QTransform &base, int sourceWidth, int sourceHeig
     return transform;
 }
 
+bool wantsBorder(const IQConvertSettings &s)
+{
+    return s.borderEnabled && s.borderWidth > 0;
+}
+
+bool wantsText(const IQConvertSettings &s)
+{
+    return s.textEnabled && !s.watermarkText.trimmed().isEmpty();
+}
+
+bool wantsStamp(const IQConvertSettings &s)
+{
+    return s.stampEnabled && !s.stampImage.isNull();
+}
+
 // QImage::transformed scales a large non-premultiplied image through its
 // smooth scaler: the whole source premultiplied first, the result turned
 // back. True when it would take that way for this transform, which is a
@@ -169,18 +181,6 @@ bool scalesThroughPremultiplied(const QImage &source, const QTransform &transfor
     return hd * 2 < hs || wd * 2 < ws || qint64(ws) * hs >= (qint64(1) << 20);
 }
 
-// The metadata QImage::transformed carries over from its source.
-void copyMetadata(const QImage &from, QImage &to)
-{
-    to.setDotsPerMeterX(from.dotsPerMeterX());
-    to.setDotsPerMeterY(from.dotsPerMeterY());
-    to.setOffset(from.offset());
-    to.setDevicePixelRatio(from.devicePixelRatio());
-    to.setColorSpace(from.colorSpace());
-    for (const QString &key : from.textKeys())
-        to.setText(key, from.text(key));
-}
-
 // QImage::transformed of an opaque ARGB32 source that scalesThroughPremultiplied():
 // premultiplying an opaque pixel leaves it as it is, so the source's own
 // pixels are scaled as premultiplied ones. Same result, without the copy of
@@ -199,7 +199,7 @@ QImage scaledOpaqueArgb(const QImage &source, const QTransform &transform)
         result.convertTo(QImage::Format_RGB32);
         result.convertTo(QImage::Format_ARGB32);
     }
-    copyMetadata(source, result);
+    copyImageMetadata(source, result);
     return result;
 }
 
@@ -226,39 +226,12 @@ bool paintsTransform(const QImage &source, const QTransform &transform)
     return !quarterTurn;
 }
 
-// Buffers from this size on are zeroed by several threads.
-constexpr qsizetype parallelZeroBytes = qsizetype(4) << 20;
-constexpr int maxZeroThreads = 8;
-
-// A fresh buffer costs a page fault per 4 KiB at its first touch, a tenth
-// of a second for 24 MB on some machines; zeroing it from several threads
-// takes the faults side by side.
-void zeroFill(QImage &image)
-{
-    uchar *bits = image.bits();
-    const qsizetype size = image.sizeInBytes();
-    const int parts = size < parallelZeroBytes ? 1 : std::clamp(QThread::idealThreadCount(), 1, maxZeroThreads);
-    const auto zeroPart = [bits, size, parts](int part) {
-        const qsizetype begin = size * part / parts;
-        std::memset(bits + begin, 0, size_t(size * (part + 1) / parts - begin));
-    };
-    std::vector<std::thread> helpers;
-    for (int part = 1; part < parts; ++part) {
-        try {
-            helpers.emplace_back(zeroPart, part);
-        } catch (const std::system_error &) {
-            zeroPart(part); // no thread to spare: do it here
-        }
-    }
-    zeroPart(0);
-    for (std::thread &helper : helpers)
-        helper.join();
-}
-
 // What QImage::transformed does for a source that paintsTransform(): the
 // same target size and format, zeroed, the source painted onto it with the
-// same hints. Only the zeroing differs, see zeroFill().
-QImage paintedTransform(const QImage &source, const QTransform &transform)
+// same hints. Only the buffer comes from newImage and is zeroed by
+// zeroFill().
+template<typename NewImage>
+QImage paintedTransform(const QImage &source, const QTransform &transform, NewImage newImage)
 {
     const QTransform mat = QImage::trueMatrix(transform, source.width(), source.height());
     const QRect box = mat.map(QPolygonF(QRectF(0, 0, source.width(), source.height())))
@@ -266,8 +239,8 @@ QImage paintedTransform(const QImage &source, const QTransform &transform)
                           .toAlignedRect();
     if (box.isEmpty())
         return QImage();
-    QImage result(box.size(), source.hasAlphaChannel() ? source.format()
-                                                       : QImage::Format_ARGB32_Premultiplied);
+    QImage result = newImage(box.size(), source.hasAlphaChannel() ? source.format()
+                                                                  : QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return result;
     zeroFill(result);
@@ -277,7 +250,7 @@ QImage paintedTransform(const QImage &source, const QTransform &transform)
     painter.setTransform(mat);
     painter.drawImage(QPoint(0, 0), source);
     painter.end();
-    copyMetadata(source, result);
+    copyImageMetadata(source, result);
     return result;
 }
 
@@ -483,7 +456,8 @@ QImage IQConvertEngine::geometryResult(const QImage &source, bool rotate, bool r
 
     // One resampling for rotation, flips and resize together.
     QImage result = paintsTransform(source, transform)
-        ? paintedTransform(source, transform)
+        ? paintedTransform(source, transform,
+                           [this](const QSize &size, QImage::Format format) { return newImage(size, format); })
         : source.transformed(transform, Qt::SmoothTransformation);
     // Smooth scaling and the general path of a quarter turn may leave the
     // last row or column a hair short of opaque (alpha 254). An opaque
@@ -526,14 +500,25 @@ QImage IQConvertEngine::process(const QImage &source, const QSize &fullSize) con
     return result;
 }
 
+QImage IQConvertEngine::newImage(const QSize &size, QImage::Format format) const
+{
+    return QImage(size, format);
+}
+
+bool IQConvertEngine::hasOverlays() const
+{
+    if (!m_settings)
+        return false;
+    return wantsBorder(*m_settings) || wantsText(*m_settings) || wantsStamp(*m_settings);
+}
+
 void IQConvertEngine::paintOverlays(QImage &image) const
 {
     if (!m_settings || image.isNull())
         return;
-    const IQConvertSettings &s = *m_settings;
-    const bool border = s.borderEnabled && s.borderWidth > 0;
-    const bool text = s.textEnabled && !s.watermarkText.trimmed().isEmpty();
-    const bool stamp = s.stampEnabled && !s.stampImage.isNull();
+    const bool border = wantsBorder(*m_settings);
+    const bool text = wantsText(*m_settings);
+    const bool stamp = wantsStamp(*m_settings);
     if (!border && !text && !stamp)
         return;
 

@@ -93,6 +93,10 @@ protected:
     QImage geometryResult(const QImage &source, bool rotate, bool resize,
                           const QSize &fullSize = QSize(),
                           std::optional<bool> *sourceOpaque = nullptr) const;
+    // A new image for a resampled picture; its pixels need not be set.
+    virtual QImage newImage(const QSize &size, QImage::Format format) const;
+    // True when the settings ask for a border, text or image watermark.
+    bool hasOverlays() const;
     // Border, text and image watermark as the settings ask. A palette image is
     // first converted to a format a painter can open; without overlays the
     // image is left untouched.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "imagebufferpool.h"
 #include "iqconvertengine.h"
 
 #include <QImage>
+#include <QTimer>
 
 #include <optional>
 
@@ -26,6 +28,10 @@ public:
     // a new source is always full. Null before any source was set.
     QImage render(int stage);
 
+protected:
+    // Resampled pictures are made on the pool's buffers.
+    QImage newImage(const QSize &size, QImage::Format format) const override;
+
 private:
     QImage renderFrom(const QImage &base, bool geometrySteps);
 
@@ -36,4 +42,11 @@ private:
     int renderState = 0;
     // Whether every pixel of the source is opaque, once looked up.
     std::optional<bool> sourceOpaque;
+    // The buffers of the last renders. After a render the pool gets a spare
+    // of its size ready while the page is idle, so that the next one finds
+    // warm memory.
+    mutable ImageBufferPool buffers;
+    QTimer spareTimer;
+    QSize lastSize;
+    QImage::Format lastFormat = QImage::Format_Invalid;
 };
