@@ -228,8 +228,7 @@ bool paintsTransform(const QImage &source, const QTransform &transform)
 
 // What QImage::transformed does for a source that paintsTransform(): the
 // same target size and format, zeroed, the source painted onto it with the
-// same hints. Only the buffer comes from newImage and is zeroed by
-// zeroFill().
+// same hints. Only the zeroed target comes from newImage.
 template<typename NewImage>
 QImage paintedTransform(const QImage &source, const QTransform &transform, NewImage newImage)
 {
@@ -243,7 +242,6 @@ QImage paintedTransform(const QImage &source, const QTransform &transform, NewIm
                                                                   : QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return result;
-    zeroFill(result);
     QPainter painter(&result);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -502,7 +500,10 @@ QImage IQConvertEngine::process(const QImage &source, const QSize &fullSize) con
 
 QImage IQConvertEngine::newImage(const QSize &size, QImage::Format format) const
 {
-    return QImage(size, format);
+    QImage image(size, format);
+    if (!image.isNull())
+        std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
+    return image;
 }
 
 bool IQConvertEngine::hasOverlays() const

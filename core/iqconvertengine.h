@@ -93,7 +93,7 @@ protected:
     QImage geometryResult(const QImage &source, bool rotate, bool resize,
                           const QSize &fullSize = QSize(),
                           std::optional<bool> *sourceOpaque = nullptr) const;
-    // A new image for a resampled picture; its pixels need not be set.
+    // A new image for a resampled picture, every byte 0.
     virtual QImage newImage(const QSize &size, QImage::Format format) const;
     // True when the settings ask for a border, text or image watermark.
     bool hasOverlays() const;

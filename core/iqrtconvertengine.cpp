@@ -46,7 +46,10 @@ QImage IQRTConvertEngine::render(int stage)
 
 QImage IQRTConvertEngine::newImage(const QSize &size, QImage::Format format) const
 {
-    return buffers.take(size, format);
+    QImage image = buffers.take(size, format);
+    if (!image.isNull())
+        zeroFill(image);
+    return image;
 }
 
 QImage IQRTConvertEngine::renderFrom(const QImage &base, bool geometrySteps)

@@ -29,7 +29,8 @@ public:
     QImage render(int stage);
 
 protected:
-    // Resampled pictures are made on the pool's buffers.
+    // Resampled pictures are made on the pool's buffers, zeroed by several
+    // threads: the page waits for them.
     QImage newImage(const QSize &size, QImage::Format format) const override;
 
 private:
