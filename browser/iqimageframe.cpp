@@ -3,6 +3,7 @@
 #include "imageviewerwidget.h"
 #include "qdoubleslider.h"
 #include "qmovieproxy.h"
+#include "sharedpixmap.h"
 
 #include <QAction>
 #include <QLayout>
@@ -63,7 +64,7 @@ void IQImageFrame::showImage(const QImage &image)
 {
     shownImage = image;
     if (viewer)
-        viewer->showImage(new QPixmap(QPixmap::fromImage(image)));
+        viewer->showImage(new QPixmap(sharedPixmap(image)));
     updateZoomActions();
 }
 
@@ -71,14 +72,14 @@ void IQImageFrame::updateImage(const QImage &image)
 {
     shownImage = image;
     if (viewer)
-        viewer->updateImage(new QPixmap(QPixmap::fromImage(image)));
+        viewer->updateImage(new QPixmap(sharedPixmap(image)));
 }
 
 void IQImageFrame::resetImage(const QImage &image)
 {
     shownImage = image;
     if (viewer)
-        viewer->resetImage(new QPixmap(QPixmap::fromImage(image)));
+        viewer->resetImage(new QPixmap(sharedPixmap(image)));
 }
 
 bool IQImageFrame::showAnimation(QMovieProxy *movie)

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "iqconvertsettings.h"
 
@@ -25,6 +26,9 @@ double fillSize(int &w, int &h, int boxW, int boxH, bool enlarge);
 // that are given receive the fitted size; returns the factor less 0.001 when the
 // size had to shrink, else 1.0.
 double fitSizeInRect(QSize size, const QRect &rect, double *w, double *h);
+// True when every pixel of the image is fully opaque, whatever its format
+// could hold.
+bool isOpaqueImage(const QImage &image);
 
 // Applies one IQConvertSettings record to an image: rotation and flips, resize
 // (one smooth resampling for all three), then border, text and image watermark,
@@ -83,9 +87,16 @@ protected:
     QTransform geometryTransform(int width, int height, bool rotate, bool resize,
                                  const QSize &fullSize = QSize()) const;
     // The source transformed by geometryTransform() in one smooth resampling,
-    // before any overlay.
+    // before any overlay. sourceOpaque, when given, keeps whether every
+    // pixel of the source is opaque for the next call with the same source:
+    // used when set, filled in when it had to be looked up.
     QImage geometryResult(const QImage &source, bool rotate, bool resize,
-                          const QSize &fullSize = QSize()) const;
+                          const QSize &fullSize = QSize(),
+                          std::optional<bool> *sourceOpaque = nullptr) const;
+    // A new image for a resampled picture, every byte 0.
+    virtual QImage newImage(const QSize &size, QImage::Format format) const;
+    // True when the settings ask for a border, text or image watermark.
+    bool hasOverlays() const;
     // Border, text and image watermark as the settings ask. A palette image is
     // first converted to a format a painter can open; without overlays the
     // image is left untouched.

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "imagebufferpool.h"
 #include "iqconvertengine.h"
 
 #include <QImage>
+#include <QTimer>
+
+#include <optional>
 
 // The editing page's live preview: the shown image converted with the page's
 // current settings. It keeps the last geometry result (rotated, flipped and
@@ -24,6 +28,11 @@ public:
     // a new source is always full. Null before any source was set.
     QImage render(int stage);
 
+protected:
+    // Resampled pictures are made on the pool's buffers, zeroed by several
+    // threads: the page waits for them.
+    QImage newImage(const QSize &size, QImage::Format format) const override;
+
 private:
     QImage renderFrom(const QImage &base, bool geometrySteps);
 
@@ -32,4 +41,13 @@ private:
     // Always equal to geometryCache: the overlays of stage 16 start from here.
     QImage overlayBase;
     int renderState = 0;
+    // Whether every pixel of the source is opaque, once looked up.
+    std::optional<bool> sourceOpaque;
+    // The buffers of the last renders. After a render the pool gets a spare
+    // of its size ready while the page is idle, so that the next one finds
+    // warm memory.
+    mutable ImageBufferPool buffers;
+    QTimer spareTimer;
+    QSize lastSize;
+    QImage::Format lastFormat = QImage::Format_Invalid;
 };

@@ -59,6 +59,8 @@ private slots:
     void zoomActionsFollowState_data();
     void zoomActionsFollowState();
     void sliderFollowsViewer();
+    void viewerShowsThePixelsHeld_data();
+    void viewerShowsThePixelsHeld();
     void showAnimationReportsRefusal_data();
     void showAnimationReportsRefusal();
     void videoSliderClick_data();
@@ -141,6 +143,54 @@ void TestImageFrame::sliderFollowsViewer()
     page.frame.fitToWindow();
     QCOMPARE(page.slider.value(), 6000);
     QCOMPARE(page.frame.image().size(), QSize(1000, 1000));
+}
+
+// The viewer shows what QPixmap::fromImage makes of the held image, through
+// all three ways in, and its picture outlives the frame's copy of the image.
+void TestImageFrame::viewerShowsThePixelsHeld_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("translucent");
+
+    QTest::newRow("RGB32") << QImage::Format_RGB32 << false;
+    QTest::newRow("opaque ARGB32") << QImage::Format_ARGB32 << false;
+    QTest::newRow("translucent ARGB32") << QImage::Format_ARGB32 << true;
+    QTest::newRow("opaque premultiplied") << QImage::Format_ARGB32_Premultiplied << false;
+    QTest::newRow("translucent premultiplied") << QImage::Format_ARGB32_Premultiplied << true;
+    QTest::newRow("RGB888") << QImage::Format_RGB888 << false;
+}
+
+void TestImageFrame::viewerShowsThePixelsHeld()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, translucent);
+
+    // Odd sides catch a wrong row length.
+    const auto makeImage = [&](int seed) {
+        QImage image(113, 157, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgba((x * seed) & 0xff, (y * 3) & 0xff, (x ^ y) & 0xff,
+                                           translucent && x == y ? 90 : 255));
+        return image.convertToFormat(format);
+    };
+
+    Page page;
+    QVERIFY(QTest::qWaitForWindowExposed(&page.frame));
+    const QImage first = makeImage(1);
+    const QImage second = makeImage(2);
+    const QImage third = makeImage(3);
+    page.frame.showImage(first);
+    QCOMPARE(page.viewer->currentImage(), QPixmap::fromImage(first).toImage());
+    page.frame.updateImage(second);
+    QCOMPARE(page.viewer->currentImage(), QPixmap::fromImage(second).toImage());
+    {
+        page.frame.resetImage(makeImage(3));
+        const QImage shown = page.viewer->currentImage();
+        page.frame.closeImage();
+        QVERIFY(page.frame.image().isNull());
+        QCOMPARE(shown, QPixmap::fromImage(third).toImage());
+    }
 }
 
 void TestImageFrame::showAnimationReportsRefusal_data()

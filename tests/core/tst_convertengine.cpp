@@ -4,6 +4,7 @@
 #include "iqconvertengine.h"
 #include "testsupport.h"
 
+#include <QColorSpace>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
@@ -78,6 +79,18 @@ bool fullyOpaque(const QImage &image)
     return true;
 }
 
+// Pixels that change at every step, so that any other resampling shows.
+QImage textured(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgb((x * 7 + y * 3) & 0xff, (x * y) & 0xff, (x ^ y) & 0xff);
+    }
+    return image;
+}
+
 QColor blendedOnWhite(const QColor &color)
 {
     const double a = color.alphaF();
@@ -132,6 +145,8 @@ private slots:
     void orientation();
     void dotsPerMeter_data();
     void dotsPerMeter();
+    void geometryIsOneSmoothTransform_data();
+    void geometryIsOneSmoothTransform();
     void nullSourceGivesNullResult();
     void border_data();
     void border();
@@ -425,6 +440,88 @@ void TestConvertEngine::dotsPerMeter()
     const QImage result = IQConvertEngine(&settings).process(source);
     QCOMPARE(result.dotsPerMeterX(), expected);
     QCOMPARE(result.dotsPerMeterY(), expected);
+}
+
+// Rotation, flips and resize are QImage::transformed with one transform, to
+// the last bit and with the source's metadata, whatever way the engine takes
+// through the toolkit: large plain scales go through the smooth scaler,
+// small ones that shrink by at most half and all turns are painted.
+void TestConvertEngine::geometryIsOneSmoothTransform_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("rotateMode");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("flipHorizontal");
+    QTest::addColumn<bool>("flipVertical");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("translucent");
+
+    const QSize large(1101, 1003); // above a megapixel
+    const QSize small(301, 203);
+    const QSize even(1000, 600);   // turned and halved without rounding
+    const auto argb = QImage::Format_ARGB32;
+    QTest::newRow("large ARGB32, half") << large << 0 << 50 << false << false << argb << false;
+    QTest::newRow("large ARGB32, 80 %") << large << 0 << 80 << false << false << argb << false;
+    QTest::newRow("large ARGB32, flipped h") << large << 0 << 50 << true << false << argb << false;
+    QTest::newRow("large ARGB32, flipped v") << large << 0 << 37 << false << true << argb << false;
+    QTest::newRow("large ARGB32, flipped both") << large << 0 << 50 << true << true << argb << false;
+    QTest::newRow("large ARGB32, translucent") << large << 0 << 50 << false << false << argb << true;
+    QTest::newRow("small ARGB32, a quarter") << small << 0 << 25 << false << false << argb << false;
+    QTest::newRow("small ARGB32, 75 %") << small << 0 << 75 << false << false << argb << false;
+    QTest::newRow("large RGB32, half") << large << 0 << 50 << false << false << QImage::Format_RGB32 << false;
+    QTest::newRow("ARGB32, right, half") << even << 2 << 50 << false << false << argb << false;
+    QTest::newRow("ARGB32, left, flipped h") << even << 1 << 100 << true << false << argb << false;
+    QTest::newRow("ARGB32, 180, half, flipped v") << even << 3 << 50 << false << true << argb << false;
+    QTest::newRow("ARGB32, right, translucent") << even << 2 << 50 << false << false << argb << true;
+    QTest::newRow("RGB32, right, half") << even << 2 << 50 << false << false << QImage::Format_RGB32 << false;
+    QTest::newRow("premultiplied, left, half")
+        << even << 1 << 50 << false << false << QImage::Format_ARGB32_Premultiplied << true;
+}
+
+void TestConvertEngine::geometryIsOneSmoothTransform()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, rotateMode);
+    QFETCH(int, percent);
+    QFETCH(bool, flipHorizontal);
+    QFETCH(bool, flipVertical);
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, translucent);
+
+    QImage source = textured(size.width(), size.height(), format);
+    if (translucent)
+        source.setPixel(size.width() / 2, size.height() / 2, qRgba(10, 20, 30, 0));
+    source.setDotsPerMeterX(1234);
+    source.setDotsPerMeterY(2345);
+    source.setColorSpace(QColorSpace::SRgb);
+    source.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
+
+    IQConvertSettings settings = neutralSettings();
+    settings.rotateMode = rotateMode;
+    settings.flipHorizontal = flipHorizontal;
+    settings.flipVertical = flipVertical;
+    settings.resizeMode = ResizeByPercent;
+    settings.resizePercent = percent;
+    const QImage result = IQConvertEngine(&settings).process(source);
+
+    const double angle = IQConvertEngine::rotationAngle(settings);
+    const QSize turned = angle == 90.0 || angle == 270.0 ? size.transposed() : size;
+    const QSize target(turned.width() * percent / 100, turned.height() * percent / 100);
+    QTransform transform;
+    transform *= QTransform().rotate(angle);
+    transform *= QTransform::fromScale(flipHorizontal ? -1.0 : 1.0, flipVertical ? -1.0 : 1.0);
+    if (percent != 100)
+        transform *= QTransform::fromScale(double(target.width()) / turned.width(),
+                                           double(target.height()) / turned.height());
+    const QImage expected = source.transformed(transform, Qt::SmoothTransformation);
+    QCOMPARE(result.size(), target);
+    // A picture without an alpha channel does not gain one.
+    QCOMPARE(result.format(), source.hasAlphaChannel() ? expected.format() : source.format());
+    VELLUMIX_COMPARE_IMAGES(result, expected, 0);
+    QCOMPARE(result.colorSpace(), expected.colorSpace());
+    QCOMPARE(result.dotsPerMeterX(), 1234);
+    QCOMPARE(result.dotsPerMeterY(), 2345);
+    QCOMPARE(result.text(QStringLiteral("Comment")), QStringLiteral("kept"));
 }
 
 void TestConvertEngine::nullSourceGivesNullResult()

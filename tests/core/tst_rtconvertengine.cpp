@@ -7,7 +7,10 @@
 #include "iqconvertsettings.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+
+#include <functional>
 
 namespace {
 
@@ -66,6 +69,7 @@ private slots:
     void overlayStagesKeepGeometry();
     void geometryStagesRerender_data();
     void geometryStagesRerender();
+    void rendersLeaveEarlierResultsAlone();
 };
 
 void TestRTConvertEngine::renderWithoutSource_data()
@@ -189,6 +193,51 @@ void TestRTConvertEngine::geometryStagesRerender()
 
     settings.borderColor = Qt::black;
     VELLUMIX_COMPARE_IMAGES(engine.render(16), converted(source, settings), 1);
+}
+
+// A run of edits as on the editing page, on a picture large enough for the
+// engine to recycle its buffers: every preview equals a conversion of the
+// same settings, and no later render, nor the engine's end, changes a preview
+// somebody still holds.
+void TestRTConvertEngine::rendersLeaveEarlierResultsAlone()
+{
+    IQConvertSettings settings = previewSettings();
+    settings.rotateMode = RotateNone;
+    settings.resizeWidth = 800;
+    settings.watermarkText = QStringLiteral("Vellumix");
+    const QImage source = quadrants(QSize(1001, 701));
+
+    const QList<QPair<int, std::function<void()>>> edits = {
+        {30, [] {}},
+        {16, [&] { settings.watermarkText = QStringLiteral("Vellumix 2"); }},
+        {16, [&] { settings.borderColor = QColor(0, 0, 255, 128); }},
+        {4, [&] { settings.rotateMode = RotateRight; }},
+        {16, [&] { settings.textColor = Qt::red; }},
+        {2, [&] { settings.resizeWidth = 900; }},
+        {16, [&] { settings.borderWidth = 12; }},
+        {16, [&] { settings.watermarkText = QStringLiteral("V"); }},
+        {16, [&] { settings.borderEnabled = false; }},
+    };
+    // Every other preview with a copy made at once; the rest are let go,
+    // as the page lets go of a preview it no longer shows.
+    QList<QPair<QImage, QImage>> held;
+    {
+        IQRTConvertEngine engine(&settings);
+        engine.setSourceImage(source);
+        for (int i = 0; i < edits.size(); ++i) {
+            edits[i].second();
+            const QImage preview = engine.render(edits[i].first);
+            VELLUMIX_COMPARE_IMAGES(preview, converted(source, settings), 0);
+            for (const auto &[earlier, copy] : held)
+                VELLUMIX_COMPARE_IMAGES(earlier, copy, 0);
+            if (i % 2 == 0)
+                held.append({preview, preview.copy()});
+            // The engine's idle work between edits.
+            QCoreApplication::processEvents();
+        }
+    }
+    for (const auto &[earlier, copy] : held)
+        VELLUMIX_COMPARE_IMAGES(earlier, copy, 0);
 }
 
 VELLUMIX_TEST_MAIN(TestRTConvertEngine)
