@@ -97,11 +97,15 @@ struct ShownWindow {
 
     bool dropFiles(const QStringList &paths) const { return dragAndDrop(urlData(paths).get()); }
 
-    // The browser's Convert: every listed file goes to the editing page, which
-    // reads the first one before the click returns.
+    // The browser's Convert with the whole list selected (with part of it
+    // selected the button offers a menu): every listed file goes to the
+    // editing page, which reads the first one before the click returns.
     void convert() const
     {
-        QTest::mouseClick(testsupport::control<QPushButton>(browser(), "convertButton"), Qt::LeftButton);
+        auto *button = testsupport::control<QPushButton>(browser(), "convertButton");
+        if (button->menu())
+            QTest::keyClick(testsupport::control(browser(), "listView"), Qt::Key_A, Qt::ControlModifier);
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     void back() const
