@@ -56,16 +56,19 @@ MainWindow::MainWindow(QWidget *parent)
     setAcceptDrops(true);
     setWindowTitle(QGuiApplication::applicationDisplayName());
 
-    wizardFrame = new IQWizardFrame(this);
+    // The pages go straight into the central widget that their layout
+    // belongs to: moved there later, each would have its whole tree styled
+    // a second time.
+    wizardFrame = new IQWizardFrame(ui->centralWidget);
     ui->horizontalLayout->addWidget(wizardFrame);
     connect(wizardFrame, SIGNAL(select_file()), this, SLOT(openImageFile()));
 
-    browserFrame = new IQImageBrowserFrame(this);
+    browserFrame = new IQImageBrowserFrame(ui->centralWidget);
     ui->horizontalLayout->addWidget(browserFrame);
     browserFrame->hide();
     connect(browserFrame, &IQImageBrowserFrame::browserItems, this, &MainWindow::browserItems);
 
-    editingFrame = new IQEditingFrame(this);
+    editingFrame = new IQEditingFrame(ui->centralWidget);
     ui->horizontalLayout->addWidget(editingFrame);
     editingFrame->hide();
     connect(editingFrame, &IQEditingFrame::imageChanged, this, &MainWindow::imageChanged);
