@@ -3,13 +3,13 @@
 #include "shelltestmain.h"
 #include "shownwindow.h"
 
+#include "desktopbrowser.h"
 #include "messageboxanswers.h"
 #include "modalanswer.h"
 
 #include "iqsettings.h"
 #include "languages.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
@@ -51,18 +51,6 @@ bool writeText(const QString &path)
 
 const QStringList kViewEntries = {QStringLiteral("Open"), QStringLiteral("Actual Size"), QStringLiteral("Fit In"),
                                   QStringLiteral("Zoom In"), QStringLiteral("Zoom Out")};
-
-// Pages pages at which the desktop's browser was asked to open.
-class BrowserStandIn : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url.toString(); }
-};
 
 } // namespace
 
@@ -497,19 +485,13 @@ void MainWindowTest::helpPages()
     QFETCH(QString, entry);
     QFETCH(QString, address);
 
-    BrowserStandIn desktop;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &desktop, "open");
-    {
-        MainWindow window;
-        for (QAction *action : window.menuBar()->actions().at(2)->menu()->actions()) {
-            if (action->text() == entry)
-                action->trigger();
-        }
+    DesktopBrowser desktop;
+    MainWindow window;
+    for (QAction *action : window.menuBar()->actions().at(2)->menu()->actions()) {
+        if (action->text() == entry)
+            action->trigger();
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QCOMPARE(desktop.opened, QStringList{QUrl(address).toString()});
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl(address)});
 }
 
 VELLUMIX_SHELL_TEST_MAIN(MainWindowTest)
