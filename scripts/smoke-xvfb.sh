@@ -97,7 +97,8 @@ if wait_for_line "$scratch/first.out" "vellumix-smoke: shown" 120; then
     if [ "$status" -eq 0 ] && grep -qx "vellumix-smoke: shown" "$scratch/third.out"; then
         echo "smoke: ok: after the first copy was killed the next one started"
     else
-        fail "after the first copy was killed the next one left with status $status without a window"
+        grep -qx "vellumix-smoke: shown" "$scratch/third.out" || fail "after the first copy was killed no window showed"
+        [ "$status" -eq 0 ] || fail "after the first copy was killed the next one left with status $status"
         cat "$scratch/third.err"
     fi
 else
