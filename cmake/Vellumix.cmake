@@ -4,6 +4,22 @@
 # and fuzz targets link these.
 set_property(GLOBAL PROPERTY VELLUMIX_LIBRARIES "")
 
+# vellumix_refresh_automoc(<target> <sources>): AUTOMOC (CMake 3.25, Ninja)
+# does not notice a header that joined a target's sources in an existing build
+# tree: when the list changes, drop the target's autogen timestamp so that moc
+# runs again.
+function(vellumix_refresh_automoc name sources)
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+    set(old_sources "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} old_sources)
+    endif()
+    if(NOT "${old_sources}" STREQUAL "${sources}")
+        file(WRITE ${list_file} "${sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
+endfunction()
+
 # vellumix_add_library(<name> [LIBS ...]): a static library from every .cpp/.h/.ui
 # of the calling folder.
 function(vellumix_add_library name)
@@ -24,18 +40,7 @@ function(vellumix_add_library name)
         return()
     endif()
     add_library(${name} STATIC ${sources})
-    # AUTOMOC (CMake 3.25, Ninja) does not notice a header that joined the glob
-    # in an existing build tree: when the list changes, drop its timestamp so
-    # that moc runs again.
-    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
-    set(old_sources "")
-    if(EXISTS ${list_file})
-        file(READ ${list_file} old_sources)
-    endif()
-    if(NOT "${old_sources}" STREQUAL "${sources}")
-        file(WRITE ${list_file} "${sources}")
-        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
-    endif()
+    vellumix_refresh_automoc(${name} "${sources}")
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})

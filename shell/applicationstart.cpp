@@ -5,6 +5,8 @@
 #include "qicnsmovie.h"
 #include "qicomovie.h"
 #include "qstdmovie.h"
+#include "updatecenter.h"
+#include "updatesupport.h"
 
 #include <QApplication>
 #include <QMetaType>
@@ -70,4 +72,11 @@ void centreOnPrimaryScreen(QWidget *window)
     if (!screen)
         return;
     window->move(centredWindowPosition(screen->size(), window->size()));
+}
+
+void registerForUpdates(UpdateCenter *updater, const QString &url)
+{
+    updater->setModuleName(url, productDisplayName());
+    updater->setModuleChannel(url, updateChannel());
+    updater->setDownloadDir(url, updateDownloadFolder());
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QWidget;
+class UpdateCenter;
 
 // What main sets up around the application object, step by step, so that the
 // tests can run the same steps on their own application object. GUI thread.
@@ -47,3 +48,7 @@ QPoint centredWindowPosition(const QSize &screen, const QSize &window);
 // Moves a shown window to the centre of the primary screen's whole area (not
 // its available area), measured by the window's client size.
 void centreOnPrimaryScreen(QWidget *window);
+
+// Tells the updater who asks at the manifest url: the product's name, its
+// update channel and the folder that downloads go to.
+void registerForUpdates(UpdateCenter *updater, const QString &url);

@@ -1,8 +1,12 @@
 // Application start: the version, the start steps, the readers' meta types,
-// the image plug-ins and where the window is centred.
+// the image plug-ins, what the update check says of the program and where the
+// window is centred.
 #include "shelltestmain.h"
 
 #include "applicationstart.h"
+#include "messageboxanswers.h"
+#include "testhttpserver.h"
+#include "updatecenter.h"
 #include "qheicmovie.h"
 #include "qheifplugin.h"
 #include "qicnsmovie.h"
@@ -12,10 +16,14 @@
 
 #include <QFontInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMetaType>
 #include <QPluginLoader>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 
 class AppStartTest : public QObject
@@ -28,6 +36,8 @@ private slots:
     void readerMetaTypes_data();
     void readerMetaTypes();
     void imagePlugins();
+    void updateCheck_data();
+    void updateCheck();
     void centredPosition_data();
     void centredPosition();
     void centreOnPrimaryScreen();
@@ -108,6 +118,49 @@ void AppStartTest::imagePlugins()
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     for (const QByteArray format : {"heic", "dng", "webp"})
         QVERIFY2(formats.contains(format), format.constData());
+}
+
+void AppStartTest::updateCheck_data()
+{
+    QTest::addColumn<QString>("latest");
+    QTest::addColumn<bool>("offered");
+
+    QStringList newer = programVersion().split(QLatin1Char('.'));
+    newer.last() = QString::number(newer.last().toInt() + 1);
+    QTest::newRow("the same version: nothing to offer") << programVersion() << false;
+    QTest::newRow("a newer version is offered") << newer.join(QLatin1Char('.')) << true;
+}
+
+// Registered as the main window registers it, the program tells the server
+// who it is and compares the manifest's version with its own.
+void AppStartTest::updateCheck()
+{
+    QFETCH(QString, latest);
+    QFETCH(bool, offered);
+
+    testsupport::TestHttpServer server;
+    QVERIFY(server.isListening());
+    const QJsonObject entry{{QStringLiteral("module-name"), productDisplayName()},
+                            {QStringLiteral("channel"), 1},
+                            {QStringLiteral("latest-version"), latest},
+                            {QStringLiteral("changelog"), QStringLiteral("Fixes")},
+                            {QStringLiteral("download-url"), server.url("/setup.bin").toString()}};
+    server.serve("/update.json",
+                 QJsonDocument(QJsonObject{{QStringLiteral("windows"), QJsonArray{entry}}}).toJson());
+    const QString address = server.url("/update.json").toString();
+    UpdateCenter *updater = UpdateCenter::instance();
+    registerForUpdates(updater, address);
+
+    testsupport::MessageBoxAnswers boxes({QMessageBox::No});
+    QSignalSpy checked(updater, &UpdateCenter::checkingFinished);
+    updater->checkForUpdates(address);
+    QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
+
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().header("User-Agent"),
+             (QCoreApplication::applicationName() + QLatin1Char('/') + programVersion()).toUtf8());
+    QCOMPARE(boxes.seen.size(), offered ? 1 : 0);
+    QCOMPARE(updater->getUpdateAvailable(address), offered);
 }
 
 void AppStartTest::centredPosition_data()

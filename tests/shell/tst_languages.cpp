@@ -1,5 +1,6 @@
 // Languages: which catalogues a start installs, the Language menu, the switch
 // with its restart, and the addresses of the help pages.
+#include "desktopbrowser.h"
 #include "modalanswer.h"
 #include "testsupport.h"
 
@@ -9,7 +10,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -39,18 +39,6 @@ const QList<QPair<int, QString>> kMenuEntries = {
 const QString kHelpSite = QStringLiteral("https://www.quillfern.invalid/");
 
 } // namespace
-
-// Collects what the help functions hand to the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class LanguagesTest : public QObject
 {
@@ -270,19 +258,17 @@ void LanguagesTest::helpLinks()
     QLocale::setDefault(system);
     IQSettings::instance()->setLanguage(setting);
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    testsupport::DesktopBrowser desktop({QStringLiteral("https")});
     openHelpPage(guidePageUrl());
     openHelpPage(faqPageUrl());
     openHelpPage(customerServicePageUrl());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     const QList<QUrl> expected = {
         QUrl(kHelpSite + segment + QStringLiteral("vellumix/guide")),
         QUrl(kHelpSite + segment + QStringLiteral("faq/vellumix")),
         QUrl(kHelpSite + segment + QStringLiteral("support")),
     };
-    QCOMPARE(catcher.urls, expected);
+    QCOMPARE(desktop.opened, expected);
 }
 
 VELLUMIX_TEST_MAIN(LanguagesTest)

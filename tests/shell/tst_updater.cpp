@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "desktopbrowser.h"
 #include "downloader.h"
 #include "messageboxanswers.h"
 #include "testfiles.h"
@@ -9,7 +10,6 @@
 #include "updatesupport.h"
 
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -58,18 +58,6 @@ QByteArray manifestOf(const QJsonArray &entries)
     return QJsonDocument(QJsonObject{{QStringLiteral("windows"), entries}}).toJson();
 }
 
-// Pages the program hands to the desktop's browser.
-class BrowserStandIn : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url.toString(); }
-};
-
 const QStringList browserSchemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
                                  QStringLiteral("smb")};
 
@@ -104,7 +92,8 @@ private:
 
     std::function<void()> m_previousQuit;
     int m_quits = 0;
-    BrowserStandIn m_browser;
+    // Pages the program hands to the desktop's browser.
+    std::unique_ptr<testsupport::DesktopBrowser> m_browser;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TestHttpServer> m_server;
     // Stands for a server elsewhere: nothing may reach it.
@@ -115,21 +104,19 @@ void TestUpdater::initTestCase()
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     m_previousQuit = setQuitFunction([this] { ++m_quits; });
-    for (const QString &scheme : browserSchemes)
-        QDesktopServices::setUrlHandler(scheme, &m_browser, "open");
+    m_browser = std::make_unique<testsupport::DesktopBrowser>(browserSchemes);
 }
 
 void TestUpdater::cleanupTestCase()
 {
-    for (const QString &scheme : browserSchemes)
-        QDesktopServices::unsetUrlHandler(scheme);
+    m_browser.reset();
     setQuitFunction(m_previousQuit);
 }
 
 void TestUpdater::init()
 {
     m_quits = 0;
-    m_browser.opened.clear();
+    m_browser->opened.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_server = std::make_unique<TestHttpServer>();
@@ -289,7 +276,10 @@ void TestUpdater::manifest()
     QCOMPARE(m_quits, quits ? 1 : 0);
     for (QString &page : opened)
         page = fill(page.toUtf8());
-    QCOMPARE(m_browser.opened, opened);
+    QStringList pages;
+    for (const QUrl &page : std::as_const(m_browser->opened))
+        pages << page.toString();
+    QCOMPARE(pages, opened);
 
     const QString folder = m_dir->filePath(QStringLiteral("updates"));
     if (downloaded.isEmpty()) {
