@@ -61,8 +61,8 @@ def read_half(folder, pattern):
 
 
 def accelerators(text):
-    # "&&" is a literal ampersand, not an accelerator.
-    return text.replace('&&', '').count('&')
+    # "&&" is a literal ampersand, and so is one before a blank ("Rotate & Flip").
+    return len(re.findall(r'&[^&\s]', text.replace('&&', '')))
 
 
 def describe(key):

@@ -501,4 +501,117 @@ Do you want to replace it?</source>
         <translation>اختيار علامة مائية</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>إضافة إعداد مسبق</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>إزالة الإعداد المسبق</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>حفظ الإعداد المسبق</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>أدخل اسم الإعداد المسبق:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>يرجى إدخال اسم الإعداد المسبق.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>يوجد إعداد مسبق بهذا الاسم بالفعل.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>هل تريد إزالة هذا الإعداد المسبق؟</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>الإعدادات المسبقة</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>التدوير والقلب</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>تغيير الحجم</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>علامة مائية نصية</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>علامة مائية بصورة</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>الحدود</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>منشئ الأيقونات</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>اضغط مطولًا لعرض الصورة الأصلية.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>تحويل مجمّع</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>فشل تصدير الملف.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>عرض الصورة وارتفاعها غير متساويين، يرجى تغيير حجمها والمحاولة مرة أخرى.</translation>
+    </message>
+</context>
 </TS>

@@ -501,4 +501,117 @@ Do you want to replace it?</source>
         <translation>选择水印</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>添加预设</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>删除预设</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>保存预设</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>请输入预设名称：</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>请输入预设名称。</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>已存在同名预设。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>确定要删除此预设吗？</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>旋转和翻转</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>文字水印</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>图片水印</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>边框</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>图标制作</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>按住以显示原图。</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>批量转换</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>导出文件失败。</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>图像的宽度和高度不相等，请调整大小后重试。</translation>
+    </message>
+</context>
 </TS>

@@ -501,4 +501,117 @@ Vil du erstatte den?</translation>
         <translation>Vælg vandmærke</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Brugerdefineret</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Tilføj forudindstilling</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Fjern forudindstilling</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Gem forudindstilling</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Angiv et navn til forudindstillingen:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Angiv et navn til forudindstillingen.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Der findes allerede en forudindstilling med dette navn.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Vil du fjerne denne forudindstilling?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Forudindstillinger</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Rotér og spejlvend</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Omdøbning</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Ændr størrelse</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Tekstvandmærke</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Billedvandmærke</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Kant</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Opret ikon</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Gem som</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Hold nede for at vise det oprindelige billede.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batchkonvertering</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Filen kunne ikke eksporteres.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Billedets bredde og højde er ikke ens. Ændr størrelsen, og prøv igen.</translation>
+    </message>
+</context>
 </TS>

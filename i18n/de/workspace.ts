@@ -501,4 +501,117 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wasserzeichen auswählen</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Voreinstellung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Voreinstellung entfernen</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Voreinstellung speichern</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Geben Sie einen Namen für die Voreinstellung ein:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Geben Sie einen Namen für die Voreinstellung ein.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Eine Voreinstellung mit diesem Namen ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Möchten Sie diese Voreinstellung entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Drehen &amp; Spiegeln</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Textwasserzeichen</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Bildwasserzeichen</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Rahmen</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Icon erstellen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Gedrückt halten, um das Originalbild zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Stapelkonvertierung</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Die Datei konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Breite und Höhe des Bildes sind nicht gleich. Bitte ändern Sie die Größe und versuchen Sie es erneut.</translation>
+    </message>
+</context>
 </TS>

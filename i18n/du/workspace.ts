@@ -501,4 +501,117 @@ Wilt u het bestand vervangen?</translation>
         <translation>Watermerk selecteren</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Voorinstelling toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Voorinstelling verwijderen</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Voorinstelling opslaan</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Voer een naam in voor de voorinstelling:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Voer een naam in voor de voorinstelling.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Er bestaat al een voorinstelling met deze naam.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Wilt u deze voorinstelling verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Voorinstellingen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Draaien &amp; spiegelen</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Formaat wijzigen</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Tekstwatermerk</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Afbeeldingswatermerk</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Rand</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Pictogram maken</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Ingedrukt houden om de oorspronkelijke afbeelding te tonen.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batchconversie</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converteren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Het exporteren van het bestand is mislukt.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>De breedte en hoogte van de afbeelding zijn niet gelijk. Wijzig het formaat en probeer het opnieuw.</translation>
+    </message>
+</context>
 </TS>

@@ -501,4 +501,117 @@ Voulez-vous le remplacer ?</translation>
         <translation>Choisir un filigrane</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Ajouter un préréglage</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Saisissez le nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Saisissez le nom du préréglage.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Un préréglage portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Voulez-vous supprimer ce préréglage ?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Rotation et miroir</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Renommage</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Redimensionnement</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Filigrane texte</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Filigrane image</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Bordure</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Création d’icône</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Maintenez appuyé pour afficher l’image d’origine.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversion par lot</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Échec de l’exportation du fichier.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>La largeur et la hauteur de l’image ne sont pas égales. Redimensionnez-la et réessayez.</translation>
+    </message>
+</context>
 </TS>

@@ -501,4 +501,117 @@ Do you want to replace it?</source>
         <translation>Επιλογή υδατογραφήματος</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμοσμένη</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Προσθήκη προρρύθμισης</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Αφαίρεση προρρύθμισης</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Αποθήκευση προρρύθμισης</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Εισαγάγετε όνομα προρρύθμισης:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Εισαγάγετε όνομα προρρύθμισης.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Υπάρχει ήδη προρρύθμιση με αυτό το όνομα.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Θέλετε να αφαιρέσετε αυτή την προρρύθμιση;</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Προρρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Περιστροφή &amp; αναστροφή</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Μετονομασία</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Αλλαγή μεγέθους</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Υδατογράφημα κειμένου</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Υδατογράφημα εικόνας</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Περίγραμμα</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Δημιουργία εικονιδίου</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Κρατήστε πατημένο για να δείτε την αρχική εικόνα.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Μαζική μετατροπή</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Μετατροπή</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Η εξαγωγή του αρχείου απέτυχε.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Το πλάτος και το ύψος της εικόνας δεν είναι ίσα. Αλλάξτε το μέγεθός της και δοκιμάστε ξανά.</translation>
+    </message>
+</context>
 </TS>

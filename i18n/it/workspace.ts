@@ -501,4 +501,117 @@ Vuoi sostituirlo?</translation>
         <translation>Seleziona filigrana</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Aggiungi preimpostazione</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Rimuovi preimpostazione</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Salva preimpostazione</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Inserisci il nome della preimpostazione:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Inserisci il nome della preimpostazione.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Esiste già una preimpostazione con questo nome.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Vuoi rimuovere questa preimpostazione?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Ruota e rifletti</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Filigrana di testo</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Filigrana immagine</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Bordo</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Creazione icona</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Tieni premuto per vedere l’immagine originale.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversione in blocco</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Esportazione del file non riuscita.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>La larghezza e l’altezza dell’immagine non sono uguali. Ridimensionala e riprova.</translation>
+    </message>
+</context>
 </TS>

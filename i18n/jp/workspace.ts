@@ -501,4 +501,117 @@ Do you want to replace it?</source>
         <translation>透かしの選択</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>プリセットを追加</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>プリセットを削除</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>プリセットの保存</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>プリセット名を入力してください：</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>プリセット名を入力してください。</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>同じ名前のプリセットが既にあります。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>このプリセットを削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>回転と反転</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>テキストの透かし</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>画像の透かし</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>枠</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>アイコン作成</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>押している間、元の画像を表示します。</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>一括変換</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>ファイルを書き出せませんでした。</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>画像の幅と高さが等しくありません。サイズを変更してから、もう一度お試しください。</translation>
+    </message>
+</context>
 </TS>

@@ -501,4 +501,117 @@ Vil du erstatte den?</translation>
         <translation>Velg vannmerke</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Legg til forhåndsinnstilling</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Fjern forhåndsinnstilling</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Lagre forhåndsinnstilling</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Skriv inn et navn på forhåndsinnstillingen:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Skriv inn et navn på forhåndsinnstillingen.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Det finnes allerede en forhåndsinnstilling med dette navnet.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Vil du fjerne denne forhåndsinnstillingen?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Forhåndsinnstillinger</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Roter og speilvend</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Nytt navn</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Endre størrelse</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Tekstvannmerke</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Bildevannmerke</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Ramme</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksler</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Lag ikon</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Lagre som</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Hold inne for å vise originalbildet.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Satsvis konvertering</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konverter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Kunne ikke eksportere filen.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Bildets bredde og høyde er ikke like. Endre størrelsen og prøv igjen.</translation>
+    </message>
+</context>
 </TS>

@@ -501,4 +501,117 @@ Deseja substituí-lo?</translation>
         <translation>Selecionar marca d’água</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Adicionar predefinição</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Remover predefinição</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Salvar predefinição</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Digite o nome da predefinição:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Digite o nome da predefinição.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Já existe uma predefinição com este nome.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Deseja remover esta predefinição?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Girar e espelhar</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Marca d’água de texto</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Marca d’água de imagem</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Borda</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Criador de ícones</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Mantenha pressionado para ver a imagem original.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversão em lote</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Falha ao exportar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>A largura e a altura da imagem não são iguais. Redimensione-a e tente novamente.</translation>
+    </message>
+</context>
 </TS>

@@ -501,4 +501,117 @@ Do you want to replace it?</source>
         <translation>Выбор водяного знака</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Добавить шаблон</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Удалить шаблон</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Введите имя шаблона:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Введите имя шаблона.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Шаблон с таким именем уже существует.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Удалить этот шаблон?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Поворот и отражение</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Переименование</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Изменение размера</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Текстовый водяной знак</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Графический водяной знак</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Рамка</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Создание значка</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Удерживайте, чтобы увидеть исходное изображение.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Пакетное преобразование</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Преобразовать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Не удалось экспортировать файл.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Ширина и высота изображения не равны. Измените размер и повторите попытку.</translation>
+    </message>
+</context>
 </TS>

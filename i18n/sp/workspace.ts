@@ -501,4 +501,117 @@ Do you want to replace it?</source>
         <translation>Seleccionar marca de agua</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Añadir preajuste</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Eliminar preajuste</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Guardar preajuste</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Introduzca el nombre del preajuste:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Introduzca el nombre del preajuste.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Ya existe un preajuste con este nombre.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>¿Desea eliminar este preajuste?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Girar y voltear</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Marca de agua de texto</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Marca de agua de imagen</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Borde</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Creador de iconos</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Mantenga pulsado para ver la imagen original.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversión por lotes</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>No se pudo exportar el archivo.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>El ancho y el alto de la imagen no son iguales. Cambie su tamaño e inténtelo de nuevo.</translation>
+    </message>
+</context>
 </TS>

@@ -501,4 +501,117 @@ Vill du ersätta den?</translation>
         <translation>Välj vattenstämpel</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Lägg till förinställning</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Ta bort förinställning</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Spara förinställning</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Ange ett namn på förinställningen:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Ange ett namn på förinställningen.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Det finns redan en förinställning med det här namnet.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Vill du ta bort den här förinställningen?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Förinställningar</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Rotera och spegelvänd</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Ändra storlek</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Textvattenstämpel</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Bildvattenstämpel</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Ram</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixlar</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Skapa ikon</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Håll ned för att visa originalbilden.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batchkonvertering</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Det gick inte att exportera filen.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Bildens bredd och höjd är inte lika. Ändra storleken och försök igen.</translation>
+    </message>
+</context>
 </TS>

@@ -501,4 +501,117 @@ Değiştirmek istiyor musunuz?</translation>
         <translation>Filigran seç</translation>
     </message>
 </context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>Ön ayar ekle</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Ön ayarı kaldır</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Ön ayarı kaydet</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Ön ayar adını girin:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Lütfen ön ayar adını girin.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Bu adda bir ön ayar zaten var.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Bu ön ayarı kaldırmak istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Ön ayarlar</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Döndür ve çevir</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Yeniden adlandırma</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Yeniden boyutlandırma</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Metin filigranı</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Görüntü filigranı</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Kenarlık</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Simge oluşturucu</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Özgün görüntüyü görmek için basılı tutun.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Toplu dönüştürme</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Dönüştür</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Dosya dışa aktarılamadı.</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Görüntünün genişliği ile yüksekliği eşit değil. Lütfen yeniden boyutlandırıp tekrar deneyin.</translation>
+    </message>
+</context>
 </TS>
