@@ -360,7 +360,7 @@ Wilt u het bestand vervangen?</translation>
     </message>
     <message>
         <source>of image width</source>
-        <translation>van de afbeeldingsbreedte</translation>
+        <translation>van de beeldbreedte</translation>
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>

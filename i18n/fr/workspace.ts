@@ -360,7 +360,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>of image width</source>
-        <translation>de la largeur de l’image</translation>
+        <translation>de la largeur</translation>
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>

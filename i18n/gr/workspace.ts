@@ -360,7 +360,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>of image width</source>
-        <translation>του πλάτους της εικόνας</translation>
+        <translation>του πλάτους</translation>
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>

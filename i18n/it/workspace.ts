@@ -360,7 +360,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>of image width</source>
-        <translation>della larghezza dell’immagine</translation>
+        <translation>della larghezza</translation>
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>

@@ -259,7 +259,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>IDS_ENLARGE_SMALL</source>
-        <translation>Увеличивать маленькие изображения</translation>
+        <translation>Увеличивать мелкие изображения</translation>
     </message>
 </context>
 <context>
@@ -360,7 +360,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>of image width</source>
-        <translation>от ширины изображения</translation>
+        <translation>от ширины</translation>
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>

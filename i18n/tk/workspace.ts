@@ -360,7 +360,7 @@ Değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>of image width</source>
-        <translation>görüntü genişliğine göre</translation>
+        <translation>genişliğe göre</translation>
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation>Cliquez sur le bouton « Ouvrir » pour appliquer la mise à jour</translation>
+        <translation>Cliquez sur « Ouvrir » pour appliquer la mise à jour</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation>Κάντε κλικ στο κουμπί «Άνοιγμα» για να εφαρμόσετε την ενημέρωση</translation>
+        <translation>Πατήστε «Άνοιγμα» για να εφαρμοστεί η ενημέρωση</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

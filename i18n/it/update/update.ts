@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation>Fai clic sul pulsante «Apri» per applicare l’aggiornamento</translation>
+        <translation>Fai clic su «Apri» per applicare l’aggiornamento</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

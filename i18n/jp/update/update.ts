@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation>「開く」ボタンをクリックしてアップデートを適用してください</translation>
+        <translation>「開く」をクリックしてアップデートを適用します</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

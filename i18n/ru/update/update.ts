@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation>Нажмите кнопку «Открыть», чтобы применить обновление</translation>
+        <translation>Нажмите «Открыть», чтобы применить обновление</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation>Haga clic en el botón «Abrir» para aplicar la actualización</translation>
+        <translation>Haga clic en «Abrir» para aplicar la actualización</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

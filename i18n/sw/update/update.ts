@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation>Klicka på knappen ”Öppna” för att installera uppdateringen</translation>
+        <translation>Klicka på ”Öppna” för att installera uppdateringen</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>
