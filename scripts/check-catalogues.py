@@ -27,7 +27,7 @@ import xml.etree.ElementTree as ET
 
 # Catalogue folder -> the language the files must name.
 LANGUAGES = {
-    'ae': 'ar', 'cn': 'zh_CN', 'da': 'da', 'de': 'de', 'du': 'nl', 'en': 'en_US',
+    'ae': 'ar', 'cn': 'zh_CN', 'da': 'da', 'de': 'de', 'du': 'nl', 'en': 'en',
     'fr': 'fr', 'gr': 'el', 'it': 'it', 'jp': 'ja', 'no': 'nb', 'pr': 'pt',
     'ru': 'ru', 'sp': 'es', 'sw': 'sv', 'tk': 'tr',
 }
