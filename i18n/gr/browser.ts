@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Photo(s)</source>
-        <translation>φωτογραφίες</translation>
+        <translation>φωτογραφία(-ες)</translation>
     </message>
     <message>
         <source>Rename</source>
