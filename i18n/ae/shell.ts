@@ -79,6 +79,10 @@
         <translation>حول</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>يحوّل صورك ويغيّر حجمها ويضيف إليها علامة مائية، صورة واحدة أو مئات الصور دفعة واحدة.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>تحرير</translation>
     </message>

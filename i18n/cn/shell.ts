@@ -79,6 +79,10 @@
         <translation>关于</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>转换照片、调整大小并添加水印，一次一张或数百张均可。</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>

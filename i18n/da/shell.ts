@@ -79,6 +79,10 @@
         <translation>Om</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Konverterer, ændrer størrelse på og sætter vandmærke på dine fotos, ét ad gangen eller hundredvis på én gang.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Rediger</translation>
     </message>

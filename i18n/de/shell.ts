@@ -79,6 +79,10 @@
         <translation>Info</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Konvertiert Ihre Fotos, ändert ihre Größe und versieht sie mit Wasserzeichen – einzeln oder Hunderte auf einmal.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Over</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Converteert uw foto’s, wijzigt hun formaat en voorziet ze van een watermerk, één of honderden tegelijk.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>

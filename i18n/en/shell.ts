@@ -71,6 +71,10 @@
         <translation>About</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Converts, resizes and watermarks your photos, one or hundreds at a time.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>À propos</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Convertit, redimensionne et applique un filigrane à vos photos, une seule ou des centaines à la fois.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Σχετικά</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Μετατρέπει, αλλάζει το μέγεθος και προσθέτει υδατογράφημα στις φωτογραφίες σας, μία ή εκατοντάδες μαζί.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Επεξεργασία</translation>
     </message>

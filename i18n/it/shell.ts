@@ -79,6 +79,10 @@
         <translation>Informazioni</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Converte, ridimensiona e applica una filigrana alle tue foto, una o centinaia alla volta.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>バージョン情報</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>写真の変換、サイズ変更、透かしの追加を、1枚ずつでも数百枚まとめてでも行えます。</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>編集</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Om</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Konverterer, endrer størrelse på og legger vannmerke på bildene dine, ett om gangen eller hundrevis samtidig.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Rediger</translation>
     </message>

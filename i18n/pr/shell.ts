@@ -79,6 +79,10 @@
         <translation>Sobre</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Converte, redimensiona e aplica marca d’água às suas fotos, uma ou centenas de cada vez.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>О программе</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Преобразует ваши фотографии, изменяет их размер и добавляет водяные знаки — по одной или сотнями сразу.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Правка</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Acerca de</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Convierte, cambia el tamaño y añade marcas de agua a sus fotos, de una en una o cientos a la vez.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Edición</translation>
     </message>

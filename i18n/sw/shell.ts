@@ -79,6 +79,10 @@
         <translation>Om</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Konverterar, ändrar storlek på och vattenstämplar dina foton, ett i taget eller hundratals på en gång.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Redigera</translation>
     </message>

@@ -79,6 +79,10 @@
         <translation>Hakkında</translation>
     </message>
     <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Fotoğraflarınızı tek tek ya da yüzlercesini birden dönüştürür, yeniden boyutlandırır ve filigran ekler.</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Düzen</translation>
     </message>
