@@ -11,7 +11,9 @@ packages=(
   libheif-dev libheif1 libde265-0 libraw-dev libwebp-dev libexiv2-dev libgif-dev libimagequant-dev
   libclang-rt-14-dev
   imagemagick
-  fonts-liberation fonts-dejavu-core
+  # Arabic, Greek and Cyrillic come with DejaVu and Liberation; the Chinese
+  # and Japanese interfaces need the CJK fonts.
+  fonts-liberation fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
 )
 

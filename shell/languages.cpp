@@ -7,6 +7,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -106,6 +108,7 @@ RestartFunction &restartFunction()
 
 QTranslator *const g_userInterfaceTranslator = new QTranslator;
 QTranslator *const g_updateWindowTranslator = new QTranslator;
+QTranslator *const g_toolkitTranslator = new QTranslator;
 
 } // namespace
 
@@ -119,11 +122,30 @@ QTranslator *updateWindowTranslator()
     return g_updateWindowTranslator;
 }
 
+QTranslator *toolkitTranslator()
+{
+    return g_toolkitTranslator;
+}
+
 void loadTranslations()
 {
-    const QString suffix = catalogueSuffix(chosenLanguage());
+    const LanguageRow &language = languageRow(chosenLanguage());
+    const QString suffix = QString::fromLatin1(language.suffix);
     installIfLoads(userInterfaceTranslator(), QStringLiteral(":/qm/language") + suffix);
     installIfLoads(updateWindowTranslator(), QStringLiteral(":/update/update") + suffix);
+
+    // Qt's own texts (standard buttons, file dialogs). The locale finds the
+    // file the two-letter code would miss: Chinese is zh_CN, Portuguese only
+    // exists as pt_BR. Greek, Norwegian Bokmål and Swedish have none.
+    QTranslator *toolkit = toolkitTranslator();
+    QCoreApplication::removeTranslator(toolkit);
+    if (toolkit->load(QLocale(language.value), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkit);
+
+    // Every window is laid out left to right, Arabic included; Qt's Arabic
+    // catalogue would otherwise turn the whole application around.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QLocale::Language systemLanguage()

@@ -20,9 +20,12 @@ class QWidget;
 // update windows. Created before main and never deleted.
 QTranslator *userInterfaceTranslator();
 QTranslator *updateWindowTranslator();
+// Qt's own catalogue (standard buttons, file dialogs) of the same language,
+// from the system's Qt translations; installed only when there is one.
+QTranslator *toolkitTranslator();
 
 // Picks the language (the setting, else the system's) and installs the two
-// catalogues of it that load; one that does not load stays out.
+// catalogues of it that load, and Qt's own; one that does not load stays out.
 void loadTranslations();
 
 QLocale::Language systemLanguage();

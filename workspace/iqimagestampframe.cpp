@@ -2,13 +2,29 @@
 #include "ui_iqimagestampframe.h"
 
 #include "iqsettings.h"
-#include "watermarkpositions.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
+
+namespace {
+
+// The position box's entries in WatermarkPosition order (the box's index is
+// the stored value), marked so that lupdate files them under this frame.
+const char *const positionKeys[] = {
+    QT_TRANSLATE_NOOP("IQImageStampFrame", "IDS_TOP_LEFT"),
+    QT_TRANSLATE_NOOP("IQImageStampFrame", "IDS_BOTTOM_LEFT"),
+    QT_TRANSLATE_NOOP("IQImageStampFrame", "IDS_CENTER"),
+    QT_TRANSLATE_NOOP("IQImageStampFrame", "IDS_TOP_RIGHT"),
+    QT_TRANSLATE_NOOP("IQImageStampFrame", "IDS_BOTTOM_RIGHT"),
+    QT_TRANSLATE_NOOP("IQImageStampFrame", "IDS_TOP_MIDDLE"),
+    QT_TRANSLATE_NOOP("IQImageStampFrame", "IDS_BOTTOM_CENTER"),
+    QT_TRANSLATE_NOOP("IQImageStampFrame", "IDS_CUSTOM"),
+};
+
+} // namespace
 
 IQImageStampFrame::IQImageStampFrame(QWidget *parent)
     : IQBatchModuleFrame(parent)
@@ -40,7 +56,7 @@ void IQImageStampFrame::setupFrame()
     ui->scaleModeComboBox->addItem(tr("of image width"));
     ui->scaleModeComboBox->addItem(tr("of image height"));
     ui->scaleModeComboBox->addItem(tr("of stamp"));
-    for (const char *key : watermarkPositionKeys)
+    for (const char *key : positionKeys)
         ui->positionComboBox->addItem(tr(key));
 
     for (QLabel *label : {ui->opacitylDescLabel, ui->scaleDescLabel, ui->angelDescLabel,

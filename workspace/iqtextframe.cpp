@@ -1,7 +1,6 @@
 #include "iqtextframe.h"
 #include "ui_iqtextframe.h"
 
-#include "watermarkpositions.h"
 
 #include <QFontDatabase>
 #include <QIntValidator>
@@ -14,6 +13,19 @@ namespace {
 // The pixel sizes the engine draws a fixed-size text with.
 constexpr int minPixelSize = 9;
 constexpr int maxPixelSize = 300;
+
+// The position box's entries in WatermarkPosition order (the box's index is
+// the stored value), marked so that lupdate files them under this frame.
+const char *const positionKeys[] = {
+    QT_TRANSLATE_NOOP("IQTextFrame", "IDS_TOP_LEFT"),
+    QT_TRANSLATE_NOOP("IQTextFrame", "IDS_BOTTOM_LEFT"),
+    QT_TRANSLATE_NOOP("IQTextFrame", "IDS_CENTER"),
+    QT_TRANSLATE_NOOP("IQTextFrame", "IDS_TOP_RIGHT"),
+    QT_TRANSLATE_NOOP("IQTextFrame", "IDS_BOTTOM_RIGHT"),
+    QT_TRANSLATE_NOOP("IQTextFrame", "IDS_TOP_MIDDLE"),
+    QT_TRANSLATE_NOOP("IQTextFrame", "IDS_BOTTOM_CENTER"),
+    QT_TRANSLATE_NOOP("IQTextFrame", "IDS_CUSTOM"),
+};
 
 } // namespace
 
@@ -70,7 +82,7 @@ void IQTextFrame::setupFrame()
     connect(ui->fontSizeComboBox, SIGNAL(currentTextChanged(QString)), this,
             SLOT(onFontSizeChanged(QString)));
 
-    for (const char *key : watermarkPositionKeys)
+    for (const char *key : positionKeys)
         ui->positionComboBox->addItem(tr(key));
     ui->positionWidget->hide();
 

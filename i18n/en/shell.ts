@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en">
 <context>
     <name>IQWizardFrame</name>
     <message>
@@ -69,6 +69,10 @@
     <message>
         <source>IDS_ABOUT</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>Converts, resizes and watermarks your photos, one or hundreds at a time.</translation>
     </message>
     <message>
         <source>Edit</source>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>IDS_IMPORT</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>或</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>将照片拖到此处</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>语言已切换，请重新启动应用程序。</translation>
+    </message>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>实际大小</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>在线帮助</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>产品常见问题</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>联系客服</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Converts, resizes and watermarks your photos, one or hundreds at a time.</source>
+        <translation>转换照片、调整大小并添加水印，一次一张或数百张均可。</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+</TS>

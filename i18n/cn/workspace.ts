@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Batch Convert</source>
+        <translation>批量转换</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>输出：</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>质量：</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <translation>压缩：</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>覆盖已有文件</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>图像类型</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>图像尺寸</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>所选文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>您没有所选文件夹的写入权限。</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>输出：</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>导出当前帧</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>导出所有帧</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>导出为动画</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <translation>压缩：</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>质量：</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>应用转换设置</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>所选文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>您没有所选文件夹的写入权限。</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: the frames are read from it. Choose another name or folder.</source>
+        <translation>无法替换 %1：正在从该文件读取帧。请选择其他名称或文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Icon Composer</source>
+        <translation>图标制作</translation>
+    </message>
+    <message>
+        <source>Include icon size:</source>
+        <translation>包含的尺寸：</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>质量可能较低。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>保存图标</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>保存失败。</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>前缀：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>后缀：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>新名称：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>起始编号：</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>原文件名</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>按宽度</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>按高度</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>按百分比</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>百分比：</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>像素/英寸</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>放大小图像</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>旋转：</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>翻转：</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>不旋转</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>颜色：</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>样式：</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>颜色：</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>相对于图像宽度</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>角度：</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>顶部居中</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>底部居中</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y：</translation>
+    </message>
+</context>
+<context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>选择水印图片</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>移除水印图片</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>缩放：</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>图像宽度</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>图像高度</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>水印大小</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>角度：</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>顶部居中</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>底部居中</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>打开失败。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>选择水印</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>添加预设</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>删除预设</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>保存预设</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>请输入预设名称：</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>请输入预设名称。</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>已存在同名预设。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>确定要删除此预设吗？</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>旋转和翻转</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>文字水印</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>图片水印</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>边框</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>图标制作</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>按住以显示原图。</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>批量转换</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>导出文件失败。</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>图像的宽度和高度不相等，请调整大小后重试。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Batch Convert</source>
+        <translation>一括変換</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>出力先：</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>形式：</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>画質：</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>表示時間：</translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <translation>圧縮：</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>既存のファイルを上書きする</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>画像の種類</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>画像サイズ</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>選択したフォルダーは存在しません。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>選択したフォルダーへの書き込み権限がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>出力先：</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>ファイル名：</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>オプション：</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>現在のフレームを書き出す</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>すべてのフレームを書き出す</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>アニメーションとして書き出す</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>形式：</translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <translation>圧縮：</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>画質：</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>表示時間：</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>変換設定を適用する</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>選択したフォルダーは存在しません。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>選択したフォルダーへの書き込み権限がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1: the frames are read from it. Choose another name or folder.</source>
+        <translation>%1 は置き換えられません。フレームの読み込み元です。別の名前またはフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか？</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Icon Composer</source>
+        <translation>アイコン作成</translation>
+    </message>
+    <message>
+        <source>Include icon size:</source>
+        <translation>含めるサイズ：</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>画質が落ちる場合があります。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>アイコンの保存</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>保存に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>接頭辞：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>接尾辞：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>開始番号：</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>元の名前</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>モード：</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>幅で指定</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>高さで指定</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>幅：</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>高さ：</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>割合：</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>解像度：</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>ピクセル/インチ</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>小さい画像を拡大する</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>回転：</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>反転：</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>左右</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>幅：</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>色：</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>フォント：</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>スタイル：</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>色：</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>サイズ：</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>画像の幅に対して</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>角度：</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>上中央</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>下中央</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y：</translation>
+    </message>
+</context>
+<context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>透かし画像を選択</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>透かし画像を削除</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>倍率：</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>画像の幅</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>画像の高さ</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>角度：</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>上中央</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>下中央</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>透かしの選択</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>プリセットを追加</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>プリセットを削除</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>プリセットの保存</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>プリセット名を入力してください：</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>プリセット名を入力してください。</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>同じ名前のプリセットが既にあります。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>このプリセットを削除しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>回転と反転</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>テキストの透かし</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>画像の透かし</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>枠</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>アイコン作成</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>押している間、元の画像を表示します。</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>一括変換</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>ファイルを書き出せませんでした。</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>画像の幅と高さが等しくありません。サイズを変更してから、もう一度お試しください。</translation>
+    </message>
+</context>
+</TS>
