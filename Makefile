@@ -20,12 +20,7 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/shell/vellumix ]; then \
-		$(BUILD)/shell/vellumix; \
-	else \
-		echo "Vellumix: the imaging core, its plug-ins and widgets are built and tested;"; \
-		echo "the window program (vellumix) is not assembled yet."; \
-	fi
+	@$(BUILD)/shell/vellumix
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
