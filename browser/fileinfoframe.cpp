@@ -71,34 +71,42 @@ void FileInfoFrame::buildSections()
 {
     ui->line->setStyleSheet(QStringLiteral("background-color: black;"));
 
-    const auto addSection = [this](const QString &title, QWidget *content) {
-        auto *section = new QToolBoxWidget(nullptr, 1);
+    // Each section and its content are made where they stay: a tree moved
+    // into a styled parent is styled all over again.
+    const auto newSection = [this] {
+        auto *section = new QToolBoxWidget(ui->scrollLayout->parentWidget(), 1);
         section->setSwitchVisible(false);
+        return section;
+    };
+    const auto addSection = [this](QToolBoxWidget *section, const QString &title, QWidget *content) {
         section->setContent(title, content, true);
         ui->scrollLayout->addWidget(section);
     };
 
-    auto *previewContent = new QWidget;
+    QToolBoxWidget *previewSection = newSection();
+    auto *previewContent = new QWidget(previewSection->contentArea());
     auto *previewLayout = new QVBoxLayout(previewContent);
-    previewViewer = new ImageViewerWidget;
+    previewViewer = new ImageViewerWidget(previewContent);
     previewViewer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     previewViewer->setFixedSize(previewSize);
     previewViewer->disableInteraction();
     previewLayout->addWidget(previewViewer);
-    addSection(tr("Preview"), previewContent);
+    addSection(previewSection, tr("Preview"), previewContent);
 
-    auto *histogramContent = new QWidget;
+    QToolBoxWidget *histogramSection = newSection();
+    auto *histogramContent = new QWidget(histogramSection->contentArea());
     auto *histogramLayout = new QVBoxLayout(histogramContent);
-    histogram = new QHistogramWidget;
+    histogram = new QHistogramWidget(histogramContent);
     histogram->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     histogram->setFixedSize(histogramSize);
     histogramLayout->addWidget(histogram);
-    addSection(tr("Histogram"), histogramContent);
+    addSection(histogramSection, tr("Histogram"), histogramContent);
 
-    auto *propertiesContent = new QWidget;
+    QToolBoxWidget *propertiesSection = newSection();
+    auto *propertiesContent = new QWidget(propertiesSection->contentArea());
     auto *grid = new QGridLayout(propertiesContent);
     buildPropertyRows(grid);
-    addSection(tr("Properties"), propertiesContent);
+    addSection(propertiesSection, tr("Properties"), propertiesContent);
 }
 
 void FileInfoFrame::buildPropertyRows(QGridLayout *grid)
@@ -113,8 +121,9 @@ void FileInfoFrame::buildPropertyRows(QGridLayout *grid)
 
     // Half the panel's fixed form width each, less the row's spacing.
     const int labelWidth = width() / 2 - 18;
-    const auto makeLabel = [labelWidth](const QString &text, Qt::Alignment alignment) {
-        auto *label = new QLabel(text);
+    QWidget *rows = grid->parentWidget();
+    const auto makeLabel = [labelWidth, rows](const QString &text, Qt::Alignment alignment) {
+        auto *label = new QLabel(text, rows);
         label->setAlignment(alignment);
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
         label->setFixedWidth(labelWidth);

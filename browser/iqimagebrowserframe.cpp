@@ -70,7 +70,7 @@ void IQImageBrowserFrame::setupFrame()
     // The list emits it itself, with an index of its source model.
     connect(ui->listView, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(onListDoubleClicked(QModelIndex)));
 
-    fileInfoFrame = new FileInfoFrame;
+    fileInfoFrame = new FileInfoFrame(ui->infoFrame->parentWidget());
     ui->infoFrame->addWidget(fileInfoFrame);
 
     ui->convertButton->setText(tr("Convert"));

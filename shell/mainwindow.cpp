@@ -68,12 +68,7 @@ MainWindow::MainWindow(QWidget *parent)
     browserFrame->hide();
     connect(browserFrame, &IQImageBrowserFrame::browserItems, this, &MainWindow::browserItems);
 
-    editingFrame = new IQEditingFrame(ui->centralWidget);
-    ui->horizontalLayout->addWidget(editingFrame);
-    editingFrame->hide();
-    connect(editingFrame, &IQEditingFrame::imageChanged, this, &MainWindow::imageChanged);
-    connect(editingFrame, &IQEditingFrame::editFinished, this, &MainWindow::editFinished);
-    editingFrame->setZoomActions(actualSizeAction, fitInAction, zoomInAction, zoomOutAction);
+    // The editing page follows the browser in the row once it is made.
 
     pageState = StartPage;
     disableViewActions();
@@ -133,6 +128,19 @@ QMenu *MainWindow::createLanguageMenu()
     return languageMenu;
 }
 
+IQEditingFrame *MainWindow::editingPage()
+{
+    if (editingFrame)
+        return editingFrame;
+    editingFrame = new IQEditingFrame(ui->centralWidget);
+    ui->horizontalLayout->addWidget(editingFrame);
+    editingFrame->hide();
+    connect(editingFrame, &IQEditingFrame::imageChanged, this, &MainWindow::imageChanged);
+    connect(editingFrame, &IQEditingFrame::editFinished, this, &MainWindow::editFinished);
+    editingFrame->setZoomActions(actualSizeAction, fitInAction, zoomInAction, zoomOutAction);
+    return editingFrame;
+}
+
 void MainWindow::showAndCheckForUpdates()
 {
     show();
@@ -157,7 +165,7 @@ void MainWindow::updateActions()
 {
     if (pageState == EditingPage) {
         openAction->setEnabled(false);
-        editingFrame->updateZoomActions();
+        editingPage()->updateZoomActions();
     } else {
         disableViewActions();
     }
@@ -170,25 +178,25 @@ void MainWindow::imageChanged(const QImage *)
 
 void MainWindow::zoomIn()
 {
-    editingFrame->zoomIn();
+    editingPage()->zoomIn();
     updateActions();
 }
 
 void MainWindow::zoomOut()
 {
-    editingFrame->zoomOut();
+    editingPage()->zoomOut();
     updateActions();
 }
 
 void MainWindow::zoomFit()
 {
-    editingFrame->fitToWindow();
+    editingPage()->fitToWindow();
     updateActions();
 }
 
 void MainWindow::zoomActual()
 {
-    editingFrame->showActualSize();
+    editingPage()->showActualSize();
     updateActions();
 }
 
@@ -208,7 +216,8 @@ void MainWindow::showBrowser()
     if (fromStart)
         wizardFrame->close();
     browserFrame->show();
-    editingFrame->hide();
+    if (editingFrame)
+        editingFrame->hide();
 }
 
 void MainWindow::open()
@@ -243,15 +252,17 @@ void MainWindow::openImageFile()
 
 void MainWindow::browserItems(QFrame *, QStringList files, int index)
 {
+    // Made before the switch begins; making it runs no events.
+    IQEditingFrame *page = editingPage();
     // The editing page is in charge before anything else runs: showing it
     // lets its viewer settle in an event loop, and setItems reads the first
     // file inside a modal loop of its own.
     pageState = EditingPage;
     updateActions();
     browserFrame->hide();
-    editingFrame->show();
+    page->show();
     paintNewPage();
-    editingFrame->setItems(files, index);
+    page->setItems(files, index);
     updateActions();
 }
 

@@ -32,6 +32,9 @@ public:
 
     // Shows the window, then checks for updates from the event loop.
     void showAndCheckForUpdates();
+    // The editing page, made on first use: nobody sees it before the first
+    // Convert, and it is the largest part of the window.
+    IQEditingFrame *editingPage();
 
 public slots:
     void open();

@@ -118,6 +118,11 @@ void QToolBoxWidget::addContentWidget(QWidget *widget)
     ui->verticalLayoutContent->addWidget(widget);
 }
 
+QWidget *QToolBoxWidget::contentArea() const
+{
+    return ui->widgetContent;
+}
+
 void QToolBoxWidget::on_closureButn_clicked()
 {
     if (!collapsible)

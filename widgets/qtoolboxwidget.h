@@ -31,6 +31,9 @@ public:
     void setCollapsible(bool collapsible);
     void setSectionEnabled(bool enabled);
     void addContentWidget(QWidget *widget);
+    // Content made with this as its parent is styled once, where it will
+    // stay; made elsewhere and moved in, its whole tree is styled again.
+    QWidget *contentArea() const;
 
     QString name;
 

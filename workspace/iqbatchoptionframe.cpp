@@ -63,10 +63,12 @@ IQBatchOptionFrame::~IQBatchOptionFrame()
     delete ui;
 }
 
+// Sections and frames are made in the places they stay: a tree moved into a
+// styled parent is styled all over again, and the panel is large.
 void IQBatchOptionFrame::addPresetSection()
 {
-    presetSection = new QToolBoxWidget(nullptr, kIndent);
-    presetFrame = new QSettingsFrame(this);
+    presetSection = new QToolBoxWidget(ui->scrollLayout->parentWidget(), kIndent);
+    presetFrame = new QSettingsFrame(presetSection->contentArea());
     connect(presetFrame, SIGNAL(settingSelected(IQConvertSettings)), this,
             SIGNAL(settingSelected(IQConvertSettings)));
     presetSection->setContent(tr("Presets"), presetFrame, true);
@@ -79,8 +81,8 @@ template<typename Frame>
 Frame *IQBatchOptionFrame::addOptionSection(QToolBoxWidget *&section, const QString &title,
                                             const QString &name)
 {
-    section = new QToolBoxWidget(nullptr, kIndent);
-    auto *frame = new Frame(this);
+    section = new QToolBoxWidget(ui->scrollLayout->parentWidget(), kIndent);
+    auto *frame = new Frame(section->contentArea());
     section->setContent(title, frame, true);
     section->name = name;
     connect(section, SIGNAL(statusChanged(QString,int)), this, SLOT(onStatusChanged(QString,int)));

@@ -187,7 +187,9 @@ void IQEditingFrame::createIconMenu()
 
 void IQEditingFrame::createOptionPanel()
 {
-    optionPanel = new IQBatchOptionFrame;
+    // Made where it stays: moved in afterwards, the whole panel would be
+    // styled a second time.
+    optionPanel = new IQBatchOptionFrame(form->convertFrame->parentWidget());
     form->convertFrame->addWidget(optionPanel);
     optionPanel->setSettings(&settings);
     connect(optionPanel, SIGNAL(settingsChanged(ConvertModule::ModuleType)), this,

@@ -39,6 +39,7 @@ struct ShownWindow {
 
     IQWizardFrame *startPage() const { return window.findChild<IQWizardFrame *>(); }
     IQImageBrowserFrame *browser() const { return window.findChild<IQImageBrowserFrame *>(); }
+    // Null until the first Convert makes the page.
     IQEditingFrame *editing() const { return window.findChild<IQEditingFrame *>(); }
     QWindow *handle() const { return window.windowHandle(); }
 
@@ -51,7 +52,7 @@ struct ShownWindow {
             shown << QStringLiteral("start");
         if (browser()->isVisible())
             shown << QStringLiteral("browser");
-        if (editing()->isVisible())
+        if (editing() && editing()->isVisible())
             shown << QStringLiteral("editing");
         return shown.join(QLatin1Char('+'));
     }

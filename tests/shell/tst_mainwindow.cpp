@@ -148,6 +148,10 @@ void MainWindowTest::construction()
     QCOMPARE(shown.window.minimumSize(), QSize(800, 560));
     QVERIFY(shown.window.acceptDrops());
     QCOMPARE(shown.pages(), QStringLiteral("start"));
+    // The editing page waits for the first Convert; made now, its
+    // connections are checked too, and it stays hidden.
+    QVERIFY(shown.window.editingPage());
+    QCOMPARE(shown.pages(), QStringLiteral("start"));
 
     // The menu bar's form sets no font: the application's "Arial" at 13 pixels,
     // drawn here with Liberation Sans.
