@@ -7,7 +7,6 @@
 #include "benchmodes.h"
 
 #include "iqimagebrowserframe.h"
-#include "iqthumbsviewer.h"
 
 #include <QApplication>
 #include <QDir>
