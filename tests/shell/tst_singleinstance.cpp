@@ -1005,6 +1005,9 @@ void SingleInstanceTest::descriptorsRunOut()
     }
     QVERIFY2(failed > 0, "the primary never ran out of descriptors");
     idle.clear();
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(primary.pid());
+    QVERIFY2(QTest::qWaitFor([&] { return QDir(descriptors).count() < 100; }, kWaitMs),
+             "the primary kept the connections");
 
     QVERIFY2(QTest::qWaitFor([&] { return isSocketAt(socketPath); }, kWaitMs), "the primary never listened again");
     Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
