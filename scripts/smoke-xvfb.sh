@@ -7,7 +7,7 @@
 #     first (it takes over the dead one's record).
 # The program is driven by its test hook (VELLUMIX_SMOKE_SCREENSHOT). HOME, the
 # XDG folders and TMPDIR are fresh, so neither the user's settings nor another
-# run's single-instance record (kept under TMPDIR) take part.
+# run's single-instance record (kept in XDG_RUNTIME_DIR, else TMPDIR) take part.
 # Usage: smoke-xvfb.sh PROGRAM
 set -euo pipefail
 

@@ -4,9 +4,10 @@
 #include "windowsusername.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
@@ -14,11 +15,14 @@
 #include <QRandomGenerator>
 #include <QSharedMemory>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,16 +31,14 @@ Q_LOGGING_CATEGORY(lcSingleInstance, "vellumix.shell.singleinstance")
 // Other running copies read and write these forms; never change them.
 constexpr int kRecordSize = 152;
 constexpr qsizetype kChecksummedBytes = 144;
-constexpr auto kStreamVersion = QDataStream::Qt_5_6;
-static_assert(kStreamVersion == 17, "the channel speaks data stream version 17");
-constexpr qint64 kHeaderSize = 8;
-// A header announcing a length outside these bounds is no client of ours; a
-// hello is about 55 bytes, and nobody sends the primary megabytes.
-constexpr qint64 kMaxHelloLength = 1024;
-constexpr qint64 kMaxMessageLength = 1 << 20;
 // A record left invalid this long belongs to a writer that died halfway.
 constexpr qint64 kInvalidRecordPatienceMs = 5000;
 const char kAck = '\n';
+// Far beyond what any client of ours takes (the program gives its
+// announcement one second in all).
+int g_helloTimeoutMs = 10000;
+// How often the primary looks whether its server still accepts.
+constexpr int kListenWatchMs = 1000;
 
 // What is left of a time-out. Never negative: the socket waits take -1 as
 // "forever", and a client must not hang on a primary that never answers.
@@ -45,7 +47,73 @@ int remainingMs(const QElapsedTimer &timer, int timeoutMs)
     return int(std::max<qint64>(0, qint64(timeoutMs) - timer.elapsed()));
 }
 
+// QSharedMemory makes the key files of its block and of its lock in the
+// temporary folder as it finds it at the time; while this lives, that is the
+// given folder. The guard's setup runs once, at start-up, before any thread
+// of the program's own.
+class TempFolderRedirect
+{
+public:
+    explicit TempFolderRedirect(const QString &folder)
+        : m_active(QDir(folder) != QDir(QDir::tempPath()))
+        , m_hadOld(qEnvironmentVariableIsSet("TMPDIR"))
+        , m_old(qgetenv("TMPDIR"))
+    {
+        if (m_active)
+            qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TempFolderRedirect()
+    {
+        if (!m_active)
+            return;
+        if (m_hadOld)
+            qputenv("TMPDIR", m_old);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TempFolderRedirect(const TempFolderRedirect &) = delete;
+    TempFolderRedirect &operator=(const TempFolderRedirect &) = delete;
+
+private:
+    bool m_active;
+    bool m_hadOld;
+    QByteArray m_old;
+};
+
+// A runtime folder that another user could enter or write to is no better
+// than the temporary folder.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info {};
+    if (!QDir::isAbsolutePath(path) || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+           && (info.st_mode & (S_IWGRP | S_IXGRP | S_IWOTH | S_IXOTH)) == 0;
+}
+
 } // namespace
+
+QString guardFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        if (isPrivateFolder(runtime))
+            return QDir::cleanPath(runtime);
+        qCInfo(lcSingleInstance) << "not using the runtime folder" << runtime
+                                 << "(not a folder of this user's alone); using the temporary folder";
+    }
+    return QDir::tempPath();
+}
+
+int helloTimeoutMs()
+{
+    return g_helloTimeoutMs;
+}
+
+void setHelloTimeoutMs(int ms)
+{
+    g_helloTimeoutMs = ms;
+}
 
 void randomPause()
 {
@@ -79,7 +147,9 @@ SingleInstanceApplicationPrivate::~SingleInstanceApplicationPrivate()
     }
     closeServer();
     if (memory) {
-        if (memory->lock()) {
+        // A block that was never attached has no record to clear; its lock
+        // may still work, but the record is not there.
+        if (memory->isAttached() && memory->lock()) {
             clearOwnEntry();
             memory->unlock();
         }
@@ -104,6 +174,19 @@ void SingleInstanceApplicationPrivate::makeInstanceKey()
     if (options & SingleInstanceApplication::PerUser)
         hash.addData(windowsUserName().toUtf8());
     instanceKey = QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+BlockOpening SingleInstanceApplicationPrivate::openMemory()
+{
+    const QString folder = guardFolder();
+    serverPath = folder + QLatin1Char('/') + instanceKey;
+    const TempFolderRedirect redirect(folder);
+    memory = new QSharedMemory(instanceKey);
+    if (memory->create(kRecordSize, QSharedMemory::ReadWrite))
+        return BlockOpening::Created;
+    if (memory->error() != QSharedMemory::AlreadyExists)
+        return BlockOpening::NotCreated;
+    return memory->attach(QSharedMemory::ReadWrite) ? BlockOpening::Attached : BlockOpening::NotAttached;
 }
 
 InstanceRecord *SingleInstanceApplicationPrivate::record() const
@@ -149,12 +232,27 @@ void SingleInstanceApplicationPrivate::registerPrimary()
     r->checksum = recordChecksum();
     instanceIndex = 0;
 
-    QLocalServer::removeServer(instanceKey);
+    QLocalServer::removeServer(serverPath);
     server = new QLocalServer();
     server->setSocketOptions((options & SingleInstanceApplication::PerUser) ? QLocalServer::UserAccessOption
                                                                               : QLocalServer::WorldAccessOption);
-    server->listen(instanceKey);
+    server->listen(serverPath);
     connect(server, &QLocalServer::newConnection, this, &SingleInstanceApplicationPrivate::slotConnectionEstablished);
+    listenWatch = new QTimer(this);
+    listenWatch->setInterval(kListenWatchMs);
+    connect(listenWatch, &QTimer::timeout, this, &SingleInstanceApplicationPrivate::ensureListening);
+    listenWatch->start();
+}
+
+void SingleInstanceApplicationPrivate::ensureListening()
+{
+    if (!server || server->isListening())
+        return;
+    // The server removed its socket when it closed; nobody else may own the
+    // name while this process is the registered primary.
+    QLocalServer::removeServer(serverPath);
+    if (server->listen(serverPath))
+        qCInfo(lcSingleInstance) << "listening again on" << serverPath;
 }
 
 void SingleInstanceApplicationPrivate::closeServer()
@@ -166,6 +264,8 @@ void SingleInstanceApplicationPrivate::closeServer()
     for (QLocalSocket *client : connections.keys())
         client->disconnect(this);
     connections.clear();
+    delete listenWatch;
+    listenWatch = nullptr;
     server->close();
     delete server;
     server = nullptr;
@@ -195,7 +295,7 @@ bool SingleInstanceApplicationPrivate::connectToRunningInstance(int timeoutMs, H
     for (;;) {
         randomPause();
         if (socket->state() != QLocalSocket::ConnectingState)
-            socket->connectToServer(instanceKey, QIODevice::ReadWrite);
+            socket->connectToServer(serverPath, QIODevice::ReadWrite);
         if (socket->state() == QLocalSocket::ConnectingState) {
             const int left = remainingMs(timer, timeoutMs);
             if (left > 0)
@@ -207,11 +307,7 @@ bool SingleInstanceApplicationPrivate::connectToRunningInstance(int timeoutMs, H
             return false;
     }
 
-    QByteArray hello;
-    QDataStream out(&hello, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
-    out << instanceKey.toLatin1() << quint8(kind) << quint32(instanceIndex);
-    out << quint16(qChecksum(hello, Qt::ChecksumIso3309));
+    const QByteArray hello = channelHello(instanceKey.toLatin1(), kind, instanceIndex);
     return writeFramedMessage(remainingMs(timer, timeoutMs), hello);
 }
 
@@ -219,11 +315,7 @@ bool SingleInstanceApplicationPrivate::writeFramedMessage(int timeoutMs, const Q
 {
     QElapsedTimer timer;
     timer.start();
-    QByteArray header;
-    QDataStream out(&header, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
-    out << qint64(message.size());
-    if (!writeFrameAndWaitAck(remainingMs(timer, timeoutMs), header))
+    if (!writeFrameAndWaitAck(remainingMs(timer, timeoutMs), channelFrameHeader(message.size())))
         return false;
     return writeFrameAndWaitAck(remainingMs(timer, timeoutMs), message);
 }
@@ -247,11 +339,20 @@ void SingleInstanceApplicationPrivate::slotConnectionEstablished()
     QLocalSocket *client = server->nextPendingConnection();
     if (!client)
         return;
-    connections.insert(client, ConnectionState());
+    connections.insert(client, InstanceChannelReader(instanceKey.toLatin1()));
     connect(client, &QLocalSocket::aboutToClose, this, [this, client] { onSocketAboutToClose(client); });
     connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
     connect(client, &QObject::destroyed, this, [this, client] { onSocketDestroyed(client); });
     connect(client, &QLocalSocket::readyRead, this, [this, client] { onSocketReadyRead(client); });
+    // A connection that never says hello would hold its descriptor for the
+    // rest of the run; enough of them and nobody can connect any more.
+    QTimer::singleShot(helloTimeoutMs(), client, [this, client] {
+        auto it = connections.constFind(client);
+        if (it != connections.constEnd() && !it->greeted()) {
+            qCDebug(lcSingleInstance) << "closing a connection that sent no hello in time";
+            client->close();
+        }
+    });
     // Bytes that came with the connection do not raise readyRead again.
     if (client->bytesAvailable() > 0)
         onSocketReadyRead(client);
@@ -259,136 +360,88 @@ void SingleInstanceApplicationPrivate::slotConnectionEstablished()
 
 void SingleInstanceApplicationPrivate::onSocketReadyRead(QLocalSocket *client)
 {
-    // A client that does not wait for each acknowledgement leaves several
-    // frames in the buffer at once; go on while a stage still moves.
-    for (;;) {
-        auto it = connections.constFind(client);
-        if (it == connections.constEnd() || !client->isOpen())
-            return;
-        const quint8 stage = it->stage;
-        const qint64 available = client->bytesAvailable();
-        switch (stage) {
-        case AwaitHelloHeader:
-            readFrameHeader(client, AwaitHelloBody);
-            break;
-        case AwaitHelloBody:
-            readHello(client);
-            break;
-        case AwaitMessageHeader:
-            readFrameHeader(client, AwaitMessageBody);
-            break;
-        case AwaitMessageBody:
-            slotDataAvailable(client, it->instanceId);
-            break;
-        default:
-            client->close();
-            return;
-        }
-        it = connections.constFind(client);
-        if (it == connections.constEnd() || !client->isOpen())
-            return;
-        if (it->stage == stage && client->bytesAvailable() == available)
-            return;
-    }
-}
-
-void SingleInstanceApplicationPrivate::readFrameHeader(QLocalSocket *client, ConnectionStage next)
-{
     auto it = connections.find(client);
-    if (it == connections.end() || client->bytesAvailable() < kHeaderSize)
+    if (it == connections.end() || !client->isOpen())
         return;
-    QDataStream in(client->read(kHeaderSize));
-    in.setVersion(kStreamVersion);
-    qint64 length = 0;
-    in >> length;
-    const qint64 lowest = next == AwaitHelloBody ? 1 : 0;
-    const qint64 highest = next == AwaitHelloBody ? kMaxHelloLength : kMaxMessageLength;
-    if (length < lowest || length > highest) {
-        qCDebug(lcSingleInstance) << "refusing a frame of" << length << "bytes";
-        client->close();
-        return;
-    }
-    it->frameLength = quint64(length);
-    it->stage = next;
-    client->write(&kAck, 1);
-}
-
-bool SingleInstanceApplicationPrivate::isFrameComplete(QLocalSocket *client) const
-{
-    auto it = connections.constFind(client);
-    return it != connections.constEnd() && quint64(client->bytesAvailable()) >= it->frameLength;
-}
-
-void SingleInstanceApplicationPrivate::readHello(QLocalSocket *client)
-{
-    if (!isFrameComplete(client))
-        return;
-    const QByteArray frame = client->read(qint64(connections.value(client).frameLength));
-    QDataStream in(frame);
-    in.setVersion(kStreamVersion);
-    QByteArray key;
-    quint8 kind = 0;
-    quint32 index = 0;
-    quint16 checksum = 0;
-    in >> key >> kind >> index >> checksum;
-    if (in.status() != QDataStream::Ok) {
-        client->close();
-        return;
-    }
-    const qsizetype zero = key.indexOf('\0');
-    if (zero >= 0)
-        key.truncate(zero);
-    const quint16 computed = qChecksum(QByteArrayView(frame).first(frame.size() - 2), Qt::ChecksumIso3309);
-    if (key != instanceKey.toLatin1() || checksum != computed) {
-        qCDebug(lcSingleInstance) << "refusing a hello with another key or a bad checksum";
-        client->close();
-        return;
-    }
-    auto it = connections.find(client);
-    it->stage = AwaitMessageHeader;
-    it->instanceId = index;
-    // A receiver may end the connection (or the whole server) while it runs.
-    const QPointer<QLocalSocket> guard(client);
-    if (kind == NewInstanceHello
-        || (kind == SecondaryHello && (options & SingleInstanceApplication::NotifySecondary)))
-        emit owner->instanceStarted();
-    if (guard && client->isOpen())
-        client->write(&kAck, 1);
+    it->append(client->readAll());
+    slotDataAvailable(client, it->state().instanceId);
 }
 
 void SingleInstanceApplicationPrivate::slotDataAvailable(QLocalSocket *client, uint instanceId)
 {
-    if (!isFrameComplete(client))
-        return;
-    auto it = connections.find(client);
-    const QByteArray message = client->read(qint64(it->frameLength));
-    it->stage = AwaitMessageHeader;
+    Q_UNUSED(instanceId); // each message carries the index its sender's hello gave
+    // A client that does not wait for each acknowledgement leaves several
+    // frames at once; a receiver may end the connection between any two.
+    for (;;) {
+        auto it = connections.find(client);
+        if (it == connections.end() || !client->isOpen())
+            return;
+        const ChannelFrame frame = it->next();
+        if (frame.kind == ChannelFrame::NeedMore || !handleFrame(client, frame))
+            return;
+    }
+}
+
+bool SingleInstanceApplicationPrivate::handleFrame(QLocalSocket *client, const ChannelFrame &frame)
+{
     const QPointer<QLocalSocket> guard(client);
-    emit owner->receivedMessage(instanceId, message);
-    if (guard && client->isOpen())
-        client->write(&kAck, 1);
+    switch (frame.kind) {
+    case ChannelFrame::NeedMore:
+        return false;
+    case ChannelFrame::Header:
+        break;
+    case ChannelFrame::Hello:
+        if (frame.helloKind == NewInstanceHello
+            || (frame.helloKind == SecondaryHello && (options & SingleInstanceApplication::NotifySecondary)))
+            emit owner->instanceStarted();
+        break;
+    case ChannelFrame::Message:
+        emit owner->receivedMessage(frame.instanceId, frame.message);
+        break;
+    case ChannelFrame::Refused:
+        qCDebug(lcSingleInstance) << "refusing a client: a frame out of bounds, or a hello with another key "
+                                     "or a bad checksum";
+        client->close();
+        return false;
+    }
+    return guard && acknowledge(client);
+}
+
+bool SingleInstanceApplicationPrivate::acknowledge(QLocalSocket *client)
+{
+    if (!client->isOpen())
+        return false;
+    client->write(&kAck, 1);
+    return true;
 }
 
 void SingleInstanceApplicationPrivate::onSocketAboutToClose(QLocalSocket *client)
 {
     auto it = connections.constFind(client);
     if (it != connections.constEnd())
-        slotClientConnectionClosed(client, it->instanceId);
+        slotClientConnectionClosed(client, it->state().instanceId);
 }
 
 void SingleInstanceApplicationPrivate::slotClientConnectionClosed(QLocalSocket *client, uint instanceId)
 {
+    Q_UNUSED(instanceId);
     // Only a whole message of a client that passed its hello is delivered;
     // whatever else is left in the buffer of a closing connection is dropped.
-    auto it = connections.constFind(client);
-    if (it == connections.constEnd() || it->stage != AwaitMessageBody)
+    auto it = connections.find(client);
+    if (it == connections.end() || it->state().stage != AwaitMessageBody)
         return;
-    slotDataAvailable(client, instanceId);
+    it->append(client->readAll());
+    const ChannelFrame frame = it->next();
+    if (frame.kind == ChannelFrame::Message)
+        handleFrame(client, frame);
 }
 
 void SingleInstanceApplicationPrivate::onSocketDestroyed(QLocalSocket *client)
 {
     connections.remove(client);
+    // A descriptor is free again: the moment a server that ran out of them
+    // can listen once more.
+    ensureListening();
 }
 
 // --- application object -------------------------------------------------------
@@ -404,23 +457,24 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
     d->makeInstanceKey();
 
     randomPause();
-    d->memory = new QSharedMemory(d->instanceKey);
-    if (d->memory->create(kRecordSize, QSharedMemory::ReadWrite)) {
+    switch (d->openMemory()) {
+    case BlockOpening::Created:
         if (!d->memory->lock()) {
             qCritical("SingleInstanceApplication: Unable to lock memory block after create.");
             abortWithError();
         }
         d->resetRecord();
-    } else if (d->memory->error() == QSharedMemory::AlreadyExists) {
-        if (!d->memory->attach(QSharedMemory::ReadWrite)) {
-            qCritical("SingleInstanceApplication: Unable to attach to shared memory block.");
-            abortWithError();
-        }
+        break;
+    case BlockOpening::Attached:
         if (!d->memory->lock()) {
             qCritical("SingleInstanceApplication: Unable to lock memory block after attach.");
             abortWithError();
         }
-    } else {
+        break;
+    case BlockOpening::NotAttached:
+        qCritical("SingleInstanceApplication: Unable to attach to shared memory block.");
+        abortWithError();
+    case BlockOpening::NotCreated:
         qCritical("SingleInstanceApplication: Unable to create block.");
         abortWithError();
     }
@@ -473,6 +527,7 @@ SingleInstanceApplication::~SingleInstanceApplication()
 
 void SingleInstanceApplication::abortWithError()
 {
+    // The private part's teardown leaves a block it never attached alone.
     qCritical() << "SingleInstanceApplication:" << d->memory->error() << d->memory->errorString();
     delete d;
     d = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instancechannelreader.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
@@ -11,6 +13,7 @@
 class QLocalServer;
 class QLocalSocket;
 class QSharedMemory;
+class QTimer;
 class SingleInstanceApplication;
 
 // The shared-memory block, exactly as other running copies lay it out.
@@ -29,25 +32,8 @@ static_assert(offsetof(InstanceRecord, primaryPid) == 8, "record layout");
 static_assert(offsetof(InstanceRecord, primaryUserName) == 16, "record layout");
 static_assert(offsetof(InstanceRecord, checksum) == 144, "record layout");
 
-enum ConnectionStage : quint8 {
-    AwaitHelloHeader = 0,
-    AwaitHelloBody = 1,
-    AwaitMessageHeader = 2,
-    AwaitMessageBody = 3,
-};
-
-enum HelloKind : quint8 {
-    NewInstanceHello = 1,
-    SecondaryHello = 2,
-    ReconnectHello = 3,
-};
-
-// What the primary knows about one client connection.
-struct ConnectionState {
-    quint64 frameLength = 0;
-    quint32 instanceId = 0;
-    quint8 stage = AwaitHelloHeader;
-};
+// How the start found the block named by the key.
+enum class BlockOpening { Created, Attached, NotAttached, NotCreated };
 
 // Shared memory, the socket to the primary or the primary's server, and the
 // primary's per-connection state.
@@ -60,6 +46,9 @@ public:
     ~SingleInstanceApplicationPrivate() override;
 
     void makeInstanceKey();
+    // Creates the block, or attaches it when it exists; its key files and the
+    // server's socket go to guardFolder().
+    BlockOpening openMemory();
     InstanceRecord *record() const;
     quint16 recordChecksum() const;
     bool recordValid() const;
@@ -70,14 +59,18 @@ public:
     void closeServer();
     // Lock held: marks the record free, but only while it still names this process.
     void clearOwnEntry();
+    // Listens again when the server stopped accepting (it closes itself when
+    // accept fails, as when the process has no descriptor left); while that
+    // fails, the watch timer tries again.
+    void ensureListening();
 
     bool connectToRunningInstance(int timeoutMs, HelloKind kind);
     bool writeFramedMessage(int timeoutMs, const QByteArray &message);
     bool writeFrameAndWaitAck(int timeoutMs, const QByteArray &frame);
 
-    void readFrameHeader(QLocalSocket *socket, ConnectionStage next);
-    bool isFrameComplete(QLocalSocket *socket) const;
-    void readHello(QLocalSocket *socket);
+    // Acts on one frame of a client; false when the client is gone or closed.
+    bool handleFrame(QLocalSocket *socket, const ChannelFrame &frame);
+    bool acknowledge(QLocalSocket *socket);
     void onSocketReadyRead(QLocalSocket *socket);
     void onSocketAboutToClose(QLocalSocket *socket);
     void onSocketDestroyed(QLocalSocket *socket);
@@ -89,14 +82,28 @@ public:
     quint32 instanceIndex = 0;
     QString instanceKey;
     int options = 0;
-    QMap<QLocalSocket *, ConnectionState> connections;
+    QMap<QLocalSocket *, InstanceChannelReader> connections;
     QStringList userData;
+    // Where the local server's socket lives: the key in guardFolder().
+    QString serverPath;
+    QTimer *listenWatch = nullptr;
 
 public slots:
     void slotConnectionEstablished();
     void slotDataAvailable(QLocalSocket *socket, uint instanceId);
     void slotClientConnectionClosed(QLocalSocket *socket, uint instanceId);
 };
+
+// The folder of the block's key files and the server's socket: the user's
+// runtime folder when it is one that nobody else can enter, so that another
+// user cannot plant a block or a socket under the name the key gives;
+// otherwise the temporary folder.
+QString guardFolder();
+
+// How long a client may take to send a whole hello before the primary closes
+// its connection; idle connections would otherwise hold descriptors for good.
+int helloTimeoutMs();
+void setHelloTimeoutMs(int ms);
 
 // Sleeps 8 to 17 ms, so that copies started together do not move in step.
 void randomPause();

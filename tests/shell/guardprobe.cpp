@@ -1,15 +1,17 @@
 // Started by the single-instance tests in place of the program: builds the
 // guard the way main does and writes what the guard reports to a log file.
 //
-//   vellumix-guardprobe <log file> [--version <version>]
+//   vellumix-guardprobe <log file> [--version <version>] [--hello-timeout <ms>]
 //
 // Commands on standard input, one per line: "release" gives up the primary
 // role, "quit" ends the run; the end of input ends it too.
 #include "singleinstanceapplication.h"
+#include "singleinstanceapplicationprivate.h"
 
 #include <QFile>
 #include <QSocketNotifier>
 
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -37,6 +39,8 @@ int main(int argc, char **argv)
     for (int i = 2; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0)
             version = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--hello-timeout") == 0)
+            setHelloTimeoutMs(std::atoi(argv[i + 1]));
     }
     // As in main: the version is part of the key and must be set first.
     QCoreApplication::setApplicationVersion(version);

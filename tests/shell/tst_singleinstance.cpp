@@ -22,8 +22,14 @@
 #include <grp.h>
 #include <memory>
 #include <pwd.h>
+#include <sys/ipc.h>
+#include <sys/resource.h>
+#include <sys/shm.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -31,6 +37,8 @@ namespace {
 constexpr int kWaitMs = 60000;
 constexpr int kRecordSize = 152;
 constexpr uid_t kNobody = 65534;
+// A user that owns nothing else here; the planted block is theirs.
+constexpr uid_t kStranger = 65533;
 
 // CRC-16/X-25, the checksum of ISO 3309, bit by bit.
 quint16 crcX25(const QByteArray &bytes)
@@ -278,11 +286,152 @@ private:
     int m_acks = 0;
 };
 
+// In the child between fork and exec: only plain system calls.
+void becomeNobody()
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        ::_exit(99);
+}
+
+bool isSocketAt(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// The guard's socket and the key files of its block and lock in a folder.
+QStringList guardFilesIn(const QString &folder, const QString &key)
+{
+    QStringList found = QDir(folder).entryList({QStringLiteral("qipc_*")}, QDir::Files | QDir::System);
+    if (isSocketAt(folder + QLatin1Char('/') + key))
+        found << key;
+    return found;
+}
+
+// The first lines a start that failed wrote, from the named one on.
+bool failedWith(QProcess &process, const QByteArray &line)
+{
+    const QByteArrayList lines = process.readAllStandardError().split('\n');
+    const qsizetype at = lines.indexOf(line);
+    if (at < 0 || at + 1 >= lines.size() || !lines.at(at + 1).startsWith("SingleInstanceApplication: ")) {
+        qWarning().noquote() << lines.join('\n');
+        return false;
+    }
+    return true;
+}
+
+// A block of another user under the name the key gives in the temporary
+// folder, readable and writable by its owner only, as a hostile local user
+// would leave it for the next start to find.
+class PlantedBlock
+{
+public:
+    PlantedBlock(const QString &key, uid_t owner)
+    {
+        // The toolkit's own name for the key file, where the key makes it.
+        const QString keyFile = QSharedMemory(key).nativeKey();
+        QFile file(keyFile);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.close();
+        const key_t ipcKey = ::ftok(QFile::encodeName(keyFile).constData(), 'Q');
+        m_id = ::shmget(ipcKey, size_t(kRecordSize), 0600 | IPC_CREAT | IPC_EXCL);
+        shmid_ds info {};
+        if (m_id < 0 || ::shmctl(m_id, IPC_STAT, &info) != 0)
+            return;
+        info.shm_perm.uid = owner;
+        m_owned = ::shmctl(m_id, IPC_SET, &info) == 0;
+    }
+    ~PlantedBlock()
+    {
+        if (m_id >= 0)
+            ::shmctl(m_id, IPC_RMID, nullptr);
+    }
+    PlantedBlock(const PlantedBlock &) = delete;
+    PlantedBlock &operator=(const PlantedBlock &) = delete;
+    bool isValid() const { return m_owned; }
+
+private:
+    int m_id = -1;
+    bool m_owned = false;
+};
+
+// A client connection made with plain system calls, so that a thousand of
+// them cost the test nothing but their descriptors.
+class IdleConnection
+{
+public:
+    explicit IdleConnection(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address {};
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // A primary that stops accepting must not hang the test in connect.
+        const timeval patience{5, 0};
+        if (m_fd < 0 || ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience) != 0
+            || ::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+            close();
+    }
+    ~IdleConnection() { close(); }
+    IdleConnection(IdleConnection &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    IdleConnection(const IdleConnection &) = delete;
+    IdleConnection &operator=(const IdleConnection &) = delete;
+    IdleConnection &operator=(IdleConnection &&) = delete;
+    bool isConnected() const { return m_fd >= 0; }
+
+private:
+    void close()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    int m_fd = -1;
+};
+
+// This process's open-file limit raised for a while, back when it goes.
+class RaisedFileLimit
+{
+public:
+    explicit RaisedFileLimit(rlim_t wanted)
+    {
+        if (::getrlimit(RLIMIT_NOFILE, &m_old) != 0)
+            return;
+        if (m_old.rlim_cur >= wanted) {
+            m_ok = true;
+            return;
+        }
+        rlimit raised = m_old;
+        raised.rlim_cur = wanted;
+        m_changed = m_ok = ::setrlimit(RLIMIT_NOFILE, &raised) == 0;
+    }
+    ~RaisedFileLimit()
+    {
+        if (m_changed)
+            ::setrlimit(RLIMIT_NOFILE, &m_old);
+    }
+    RaisedFileLimit(const RaisedFileLimit &) = delete;
+    RaisedFileLimit &operator=(const RaisedFileLimit &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old {};
+    bool m_ok = false;
+    bool m_changed = false;
+};
+
+enum RuntimeFolderSetup { PrivateFolder, RegularFile, FolderOpenToOthers, OtherUsersFolder };
+
 enum TakeOverSetup { KilledPrimary, LivePidWithoutServer, SilentPrimary, ReleasedPrimary };
 
 } // namespace
 
 Q_DECLARE_METATYPE(TakeOverSetup)
+Q_DECLARE_METATYPE(RuntimeFolderSetup)
 
 class SingleInstanceTest : public QObject
 {
@@ -303,16 +452,29 @@ private slots:
     void noTimeLeftNeverWaits_data();
     void noTimeLeftNeverWaits();
     void blockCannotBeCreated();
+    void plantedBlock_data();
+    void plantedBlock();
+    void runtimeFolder_data();
+    void runtimeFolder();
+    void descriptorsRunOut();
+    void silentClientClosed_data();
+    void silentClientClosed();
 
 private:
     QString tmp() const { return QString::fromLocal8Bit(qgetenv("TMPDIR")); }
     QString logPath(const QString &name) const { return m_base->path() + QLatin1Char('/') + name + ".log"; }
     void useTmp(const QString &folder) { qputenv("TMPDIR", QFile::encodeName(folder)); }
+    QString makeSharedTmp();
+    std::unique_ptr<Probe> startAsNobody(const QString &program, const QString &log);
 
     std::unique_ptr<QTemporaryDir> m_base;
     QByteArray m_oldTmp;
     bool m_hadTmp = false;
+    QByteArray m_oldRuntime;
+    bool m_hadRuntime = false;
     QStringList m_keys;
+    // Folders besides the temporary one where probes made blocks and locks.
+    QStringList m_ipcFolders;
 };
 
 void SingleInstanceTest::init()
@@ -324,13 +486,27 @@ void SingleInstanceTest::init()
     m_hadTmp = qEnvironmentVariableIsSet("TMPDIR");
     m_oldTmp = qgetenv("TMPDIR");
     useTmp(m_base->path());
+    // A runtime folder would take the guard's files away from the case's own.
+    m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
     m_keys.clear();
+    m_ipcFolders.clear();
 }
 
 void SingleInstanceTest::cleanup()
 {
     for (const QString &key : std::as_const(m_keys))
         removeLeftovers(key);
+    for (const QString &folder : std::as_const(m_ipcFolders)) {
+        useTmp(folder);
+        for (const QString &key : std::as_const(m_keys))
+            removeLeftovers(key);
+    }
+    if (m_hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
     if (m_hadTmp)
         qputenv("TMPDIR", m_oldTmp);
     else
@@ -599,15 +775,31 @@ void SingleInstanceTest::takeOver()
     }
 }
 
+// A folder everybody may write to, as /tmp is, below one they may enter.
+QString SingleInstanceTest::makeSharedTmp()
+{
+    const QString shared = m_base->path() + QStringLiteral("/shared");
+    if (::chmod(QFile::encodeName(m_base->path()).constData(), 0755) != 0 || !QDir().mkpath(shared)
+        || ::chmod(QFile::encodeName(shared).constData(), 01777) != 0)
+        return QString();
+    return shared;
+}
+
+std::unique_ptr<Probe> SingleInstanceTest::startAsNobody(const QString &program, const QString &log)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(QFileInfo(program).path()));
+    auto probe = std::make_unique<Probe>(program, log, QStringList(), becomeNobody);
+    qputenv("HOME", home);
+    return probe;
+}
+
 void SingleInstanceTest::otherUserBeside()
 {
     if (!testsupport::runningAsRoot())
         QSKIP("starting a probe as another user needs root");
-    // A folder everybody may write to, as /tmp is, below one they may enter.
-    QVERIFY(::chmod(QFile::encodeName(m_base->path()).constData(), 0755) == 0);
-    const QString shared = m_base->path() + QStringLiteral("/shared");
-    QVERIFY(QDir().mkpath(shared));
-    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    const QString shared = makeSharedTmp();
+    QVERIFY(!shared.isEmpty());
     const QString program = copyProbeTo(shared);
     QVERIFY(!program.isEmpty());
     useTmp(shared);
@@ -618,14 +810,8 @@ void SingleInstanceTest::otherUserBeside()
 
     Probe root(program, shared + QStringLiteral("/root.log"));
     QVERIFY(root.waitPrimary());
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(shared));
-    Probe nobody(program, shared + QStringLiteral("/nobody.log"), {}, [] {
-        // In the child between fork and exec: only plain system calls.
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(99);
-    });
-    qputenv("HOME", home);
+    const std::unique_ptr<Probe> nobodyProbe = startAsNobody(program, shared + QStringLiteral("/nobody.log"));
+    Probe &nobody = *nobodyProbe;
     QVERIFY(nobody.waitPrimary());
     QCOMPARE(root.process().state(), QProcess::Running);
 
@@ -657,7 +843,7 @@ void SingleInstanceTest::noTimeLeftNeverWaits()
     QVERIFY(silent.listen(tmp() + QStringLiteral("/silent")));
 
     SingleInstanceApplicationPrivate client(nullptr);
-    client.instanceKey = silent.fullServerName();
+    client.serverPath = silent.fullServerName();
     QVERIFY(!client.connectToRunningInstance(timeoutMs, NewInstanceHello));
     QVERIFY(!client.writeFramedMessage(timeoutMs, "message"));
 }
@@ -673,11 +859,202 @@ void SingleInstanceTest::blockCannotBeCreated()
 
     Probe probe(QStringLiteral(GUARD_PROBE), logPath("probe"));
     QCOMPARE(probe.waitForExit(), 1);
-    const QByteArrayList lines = probe.process().readAllStandardError().split('\n');
-    const qsizetype at = lines.indexOf("SingleInstanceApplication: Unable to create block.");
-    QVERIFY2(at >= 0, lines.join('\n').constData());
-    QVERIFY(at + 1 < lines.size() && lines.at(at + 1).startsWith("SingleInstanceApplication: "));
+    QVERIFY(failedWith(probe.process(), "SingleInstanceApplication: Unable to create block."));
     QVERIFY(probe.log().isEmpty());
+}
+
+void SingleInstanceTest::plantedBlock_data()
+{
+    QTest::addColumn<bool>("runtimeFolder");
+    QTest::newRow("only the temporary folder: the start ends with status 1") << false;
+    QTest::newRow("private runtime folder: the block is not in the way") << true;
+}
+
+// Root may attach any block, so the start that finds another user's block
+// runs as nobody.
+void SingleInstanceTest::plantedBlock()
+{
+    QFETCH(bool, runtimeFolder);
+    if (!testsupport::runningAsRoot())
+        QSKIP("planting another user's block and starting a probe as nobody need root");
+    const QString shared = makeSharedTmp();
+    QVERIFY(!shared.isEmpty());
+    const QString program = copyProbeTo(shared);
+    QVERIFY(!program.isEmpty());
+    useTmp(shared);
+    const QString key = guardKey(program, QStringLiteral(PROBE_VERSION), loginName(kNobody));
+    m_keys << key;
+    const PlantedBlock planted(key, kStranger);
+    QVERIFY(planted.isValid());
+
+    const QString runtime = m_base->path() + QStringLiteral("/runtime");
+    if (runtimeFolder) {
+        QVERIFY(QDir().mkpath(runtime));
+        const QByteArray path = QFile::encodeName(runtime);
+        QVERIFY(::chown(path.constData(), kNobody, kNobody) == 0 && ::chmod(path.constData(), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", path);
+        m_ipcFolders << runtime;
+    }
+    const std::unique_ptr<Probe> probe = startAsNobody(program, shared + QStringLiteral("/nobody.log"));
+
+    if (!runtimeFolder) {
+        // Not a crash: the status and the two lines the guard promises.
+        QCOMPARE(probe->waitForExit(), 1);
+        QVERIFY(failedWith(probe->process(), "SingleInstanceApplication: Unable to attach to shared memory block."));
+        QVERIFY(probe->log().isEmpty());
+        return;
+    }
+    QVERIFY(probe->waitPrimary());
+    QVERIFY(isSocketAt(runtime + QLatin1Char('/') + key));
+    QVERIFY(!QFile::exists(shared + QLatin1Char('/') + key));
+    QCOMPARE(probe->quit(), 0);
+}
+
+void SingleInstanceTest::runtimeFolder_data()
+{
+    QTest::addColumn<RuntimeFolderSetup>("setup");
+    QTest::addColumn<bool>("used");
+
+    QTest::newRow("private folder") << PrivateFolder << true;
+    QTest::newRow("a regular file") << RegularFile << false;
+    QTest::newRow("folder others may enter and write") << FolderOpenToOthers << false;
+    QTest::newRow("another user's folder") << OtherUsersFolder << false;
+}
+
+// The guard's socket and key files go to the user's runtime folder when only
+// the user can enter it; anywhere else they stay in the temporary folder.
+void SingleInstanceTest::runtimeFolder()
+{
+    QFETCH(RuntimeFolderSetup, setup);
+    QFETCH(bool, used);
+
+    const QString runtime = m_base->path() + QStringLiteral("/runtime");
+    const QByteArray path = QFile::encodeName(runtime);
+    switch (setup) {
+    case PrivateFolder:
+        QVERIFY(QDir().mkpath(runtime) && ::chmod(path.constData(), 0700) == 0);
+        break;
+    case RegularFile: {
+        QFile file(runtime);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        break;
+    }
+    case FolderOpenToOthers:
+        QVERIFY(QDir().mkpath(runtime) && ::chmod(path.constData(), 0777) == 0);
+        break;
+    case OtherUsersFolder:
+        if (!testsupport::runningAsRoot())
+            QSKIP("giving a folder to another user needs root");
+        QVERIFY(QDir().mkpath(runtime) && ::chmod(path.constData(), 0700) == 0);
+        QVERIFY(::chown(path.constData(), kNobody, kNobody) == 0);
+        break;
+    }
+    qputenv("XDG_RUNTIME_DIR", path);
+    m_ipcFolders << runtime;
+    const QString key = probeKey();
+    m_keys << key;
+
+    Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"));
+    QVERIFY(primary.waitPrimary());
+    const QString inside = used ? runtime : tmp();
+    const QStringList files = guardFilesIn(inside, key);
+    QVERIFY2(files.contains(key), qPrintable(files.join(QLatin1Char(' '))));
+    QVERIFY2(files.filter(QStringLiteral("qipc_sharedmemory_")).size() == 1, qPrintable(files.join(QLatin1Char(' '))));
+    QVERIFY2(files.filter(QStringLiteral("qipc_systemsem_")).size() == 1, qPrintable(files.join(QLatin1Char(' '))));
+    if (used)
+        QCOMPARE(guardFilesIn(tmp(), key), QStringList());
+    else if (QFileInfo(runtime).isDir())
+        QCOMPARE(guardFilesIn(runtime, key), QStringList());
+
+    // A second start looks in the same place.
+    Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
+    QCOMPARE(second.waitForExit(), 0);
+    QVERIFY(primary.waitForLine("instanceStarted"));
+}
+
+// A flood of idle connections uses up the primary's descriptors, and the
+// server stops accepting; once they are closed it must serve again.
+void SingleInstanceTest::descriptorsRunOut()
+{
+    constexpr rlim_t kPrimaryLimit = 1024;
+    constexpr int kConnections = 1100;
+    const RaisedFileLimit ownLimit(kConnections + 256);
+    if (!ownLimit.ok())
+        QSKIP("this process may not open enough files for the flood");
+    const QString key = probeKey();
+    m_keys << key;
+    const QString socketPath = tmp() + QLatin1Char('/') + key;
+
+    // The idle connections must not simply be timed out here.
+    Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"), {QStringLiteral("--hello-timeout"), "600000"}, [] {
+        const rlimit limit{kPrimaryLimit, kPrimaryLimit};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            ::_exit(98);
+    });
+    QVERIFY(primary.waitPrimary());
+
+    std::vector<IdleConnection> idle;
+    idle.reserve(kConnections);
+    int failed = 0;
+    for (int i = 0; i < kConnections; ++i) {
+        IdleConnection connection(socketPath);
+        if (connection.isConnected())
+            idle.push_back(std::move(connection));
+        else
+            ++failed;
+    }
+    QVERIFY2(failed > 0, "the primary never ran out of descriptors");
+    idle.clear();
+    const QString descriptors = QStringLiteral("/proc/%1/fd").arg(primary.pid());
+    QVERIFY2(QTest::qWaitFor([&] { return QDir(descriptors).count() < 100; }, kWaitMs),
+             "the primary kept the connections");
+
+    QVERIFY2(QTest::qWaitFor([&] { return isSocketAt(socketPath); }, kWaitMs), "the primary never listened again");
+    Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
+    QCOMPARE(second.waitForExit(), 0);
+    QVERIFY(primary.waitForLine("instanceStarted"));
+}
+
+void SingleInstanceTest::silentClientClosed_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<bool>("closed");
+
+    const QByteArray hello = helloBytes(probeKey().toLatin1(), 3);
+    QTest::newRow("nothing") << QByteArray() << true;
+    QTest::newRow("half a header") << frameHeader(hello.size()).left(4) << true;
+    QTest::newRow("header and half a hello") << frameHeader(hello.size()) + hello.left(20) << true;
+    QTest::newRow("whole hello") << frameHeader(hello.size()) + hello << false;
+}
+
+// A connection that never finishes its hello is closed after the hello
+// time-out; one that said hello may stay as long as it likes.
+void SingleInstanceTest::silentClientClosed()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, closed);
+    constexpr int kHelloTimeoutMs = 200;
+    const QString key = probeKey();
+    m_keys << key;
+    Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"),
+                  {QStringLiteral("--hello-timeout"), QString::number(kHelloTimeoutMs)});
+    QVERIFY(primary.waitPrimary());
+
+    RawClient client;
+    QVERIFY(client.connectTo(tmp() + QLatin1Char('/') + key));
+    if (!sent.isEmpty())
+        client.send(sent);
+    if (closed) {
+        QVERIFY(client.waitForHangUp());
+        return;
+    }
+    client.waitForAcks(2);
+    QTest::qWait(5 * kHelloTimeoutMs);
+    client.send(frameHeader(2) + "hi");
+    client.waitForAcks(4);
+    QCOMPARE(client.acks(), 4);
+    QVERIFY(client.connected());
+    QVERIFY(primary.waitForLine("receivedMessage 0 6869"));
 }
 
 VELLUMIX_TEST_MAIN(SingleInstanceTest)
