@@ -255,7 +255,9 @@ struct gifski {
 
     GifskiError openTemp()
     {
-        std::string pattern = folderOf(target) + "/.gifski-XXXXXX";
+        // The writing process's id in the name: a file left by a process
+        // that was killed can be told from one still being written.
+        std::string pattern = folderOf(target) + "/.gifski-" + std::to_string(::getpid()) + "-XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         const int fd = ::mkostemp(name.data(), O_CLOEXEC);
