@@ -24,7 +24,7 @@ bool syncedToDisk(QFileDevice &file)
         return true;
     int result = 0;
     do {
-        result = ::fsync(handle);
+        result = ::fdatasync(handle);
     } while (result != 0 && errno == EINTR);
     return result == 0 || errno == EINVAL || errno == ENOTSUP;
 #else

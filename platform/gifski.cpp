@@ -164,7 +164,7 @@ public:
     bool close()
     {
         bool ok = flush();
-        if (ok && ::fsync(fd) != 0 && errno != EINVAL)
+        if (ok && ::fdatasync(fd) != 0 && errno != EINVAL)
             ok = false;
         if (::close(fd) != 0)
             ok = false;
