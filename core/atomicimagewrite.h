@@ -7,13 +7,27 @@
 #include <functional>
 
 class QImageWriter;
+class QIODevice;
 
 // The image writer's format key for a path: its suffix in lower case, the way
 // the writer itself picks a format from a file name.
 QByteArray suffixFormat(const QString &path);
 
-// Writes the image through a temporary file beside the target, so a failed
-// write leaves no file and an existing one whole. configure sets the writer's
-// options before writing.
+// True when every byte written to the device so far has reached it. A writer
+// that is told a write went through may only have filled a buffer: a full
+// disk shows up when the buffer is flushed, and some writers (Qt's TIFF
+// writer among them) report success after a write that failed. For a file
+// device this flushes and asks for its error; other devices report short
+// writes themselves.
+bool flushedWithoutError(QIODevice &device);
+
+// Writes a file through a temporary beside the target, so a failed write
+// leaves no file and an existing one whole. write puts the whole content on
+// the device and says whether it could; any error the device recorded, or
+// data that does not reach the disk, fails the write as well.
+bool writeFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
+
+// writeFileAtomically for an image. configure sets the writer's options before
+// writing.
 bool writeImageAtomically(const QString &path, const QByteArray &format,
                           const std::function<void(QImageWriter &)> &configure, const QImage &image);

@@ -27,7 +27,7 @@ struct BatchJobContext
     const IQConvertSettings *settings = nullptr;
     const BatchOutputOptions options;
     QString extension;
-    // outputDir + "/.vellumix-<random>": temporary outputs are named from it.
+    // batchTemporaryStem(outputDir): temporary outputs are named from it.
     QString temporaryStem;
     const std::atomic<bool> *stop = nullptr;
 };

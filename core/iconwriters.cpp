@@ -1,5 +1,7 @@
 #include "iconwriters.h"
 
+#include "atomicimagewrite.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
@@ -203,7 +205,7 @@ bool writeIcoFile(QIODevice *device, const QList<QImage> &images)
         if (stream.status() != QDataStream::Ok || !writeIcoImageData(stream, entry))
             return false;
     }
-    return stream.status() == QDataStream::Ok;
+    return stream.status() == QDataStream::Ok && flushedWithoutError(*device);
 }
 
 bool writeIcnsFile(QIODevice *device, const QList<QImage> &images, const QList<quint32> &osTypes)
@@ -236,5 +238,5 @@ bool writeIcnsFile(QIODevice *device, const QList<QImage> &images, const QList<q
         stream << element.type << quint32(element.png.size() + 8);
         stream.writeRawData(element.png.constData(), int(element.png.size()));
     }
-    return stream.status() == QDataStream::Ok;
+    return stream.status() == QDataStream::Ok && flushedWithoutError(*device);
 }

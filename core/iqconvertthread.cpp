@@ -6,10 +6,10 @@
 #include "iqconvertsettings.h"
 #include "imageallocationlimit.h"
 #include "outputnaming.h"
+#include "staletemporaries.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QThreadPool>
 
 #include <cstdio>
@@ -233,9 +233,9 @@ void IQConvertThread::run()
         context.engine = m_engine.get();
         context.settings = m_settings;
         context.extension = outputFormatExtension(m_options->format);
-        // Hidden, and random so that no output name of ours or anybody's matches.
-        context.temporaryStem = m_options->outputDir + QStringLiteral("/.vellumix-")
-            + QString::number(QRandomGenerator::system()->generate64(), 16);
+        // What a killed run left in the folder goes before this one adds its own.
+        removeStaleTemporaries(m_options->outputDir);
+        context.temporaryStem = batchTemporaryStem(m_options->outputDir);
         context.stop = &m_stop;
 
         int number = m_settings->renameEnabled ? m_settings->renameStartNumber : 1;

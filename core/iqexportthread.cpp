@@ -6,6 +6,7 @@
 #include "iqimagesavinghelper.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
+#include "staletemporaries.h"
 
 #include <QImageReader>
 
@@ -33,6 +34,8 @@ IQExportThread::IQExportThread(IQImageFile *file, IQConvertSettings *settings, c
 void IQExportThread::run()
 {
     applyImageAllocationLimit();
+    // What a killed run left in the folder goes before this one writes there.
+    removeStaleTemporaries(m_options.outputDir);
     QString path;
     bool result = false;
     switch (m_options.exportOption) {

@@ -1,6 +1,8 @@
 #include "iqwebpsavinghelper.h"
 
-#include <QSaveFile>
+#include "atomicimagewrite.h"
+
+#include <QIODevice>
 
 #include <webp/encode.h>
 
@@ -76,11 +78,10 @@ bool IQWebpSavingHelper::finish()
     bool ok = WebPAnimEncoderAdd(encoder.get(), nullptr, timestamp, nullptr)
         && WebPAnimEncoderAssemble(encoder.get(), &assembled.data);
     if (ok) {
-        QSaveFile file(outputPath);
-        ok = file.open(QIODevice::WriteOnly)
-            && file.write(reinterpret_cast<const char *>(assembled.data.bytes), qint64(assembled.data.size))
-                == qint64(assembled.data.size)
-            && file.commit();
+        ok = writeFileAtomically(outputPath, [&assembled](QIODevice &file) {
+            const qint64 size = qint64(assembled.data.size);
+            return file.write(reinterpret_cast<const char *>(assembled.data.bytes), size) == size;
+        });
     }
     encoder.reset();
     timestamp = 0;

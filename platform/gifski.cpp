@@ -137,6 +137,75 @@ private:
     int previous = 1;
 };
 
+// The GIF's bytes on their way to the temporary file. Every failed write is
+// remembered: giflib does not check all of its writes (the trailer's, for
+// one), and a stream with a hole in it must never become the output.
+class FileSink
+{
+public:
+    explicit FileSink(int fd) : fd(fd) { buffer.reserve(bufferSize); }
+    ~FileSink()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FileSink(const FileSink &) = delete;
+    FileSink &operator=(const FileSink &) = delete;
+
+    static int write(GifFileType *gif, const GifByteType *bytes, int length)
+    {
+        auto *sink = static_cast<FileSink *>(gif->UserData);
+        if (length < 0 || !sink->append(bytes, size_t(length)))
+            return 0;
+        return length;
+    }
+
+    // Flushes, syncs and closes: true only when every byte is on the disk.
+    bool close()
+    {
+        bool ok = flush();
+        if (ok && ::fdatasync(fd) != 0 && errno != EINVAL)
+            ok = false;
+        if (::close(fd) != 0)
+            ok = false;
+        fd = -1;
+        return ok && !failed;
+    }
+
+private:
+    static constexpr size_t bufferSize = 64 * 1024;
+
+    bool append(const GifByteType *bytes, size_t length)
+    {
+        if (failed)
+            return false;
+        if (buffer.size() + length > bufferSize && !flush())
+            return false;
+        buffer.insert(buffer.end(), bytes, bytes + length);
+        return true;
+    }
+
+    bool flush()
+    {
+        size_t done = 0;
+        while (!failed && done < buffer.size()) {
+            const ssize_t written = ::write(fd, buffer.data() + done, buffer.size() - done);
+            if (written > 0)
+                done += size_t(written);
+            else if (written < 0 && errno == EINTR)
+                continue;
+            else
+                failed = true;
+        }
+        buffer.clear();
+        return !failed;
+    }
+
+    int fd;
+    bool failed = false;
+    std::vector<GifByteType> buffer;
+};
+
 int bitsFor(int colours)
 {
     int bits = 1;
@@ -151,6 +220,7 @@ struct gifski {
     GifskiSettings settings{};
     std::string target;
     std::string tempPath;
+    std::unique_ptr<FileSink> sink;
     GifWriter gif;
     uint32_t width = 0;
     uint32_t height = 0;
@@ -169,6 +239,7 @@ struct gifski {
     void discard()
     {
         gif.reset();
+        sink.reset();
         if (!tempPath.empty()) {
             ::unlink(tempPath.c_str());
             tempPath.clear();
@@ -184,22 +255,21 @@ struct gifski {
 
     GifskiError openTemp()
     {
-        std::string pattern = folderOf(target) + "/.gifski-XXXXXX";
+        // The writing process's id in the name: a file left by a process
+        // that was killed can be told from one still being written.
+        std::string pattern = folderOf(target) + "/.gifski-" + std::to_string(::getpid()) + "-XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         const int fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0)
             return errno == EACCES ? GIFSKI_PERMISSION_DENIED : GIFSKI_NOT_FOUND;
         tempPath = name.data();
+        sink = std::make_unique<FileSink>(fd);
         // mkstemp makes the file private; give it the mode a new file would get.
         ::fchmod(fd, 0666 & ~currentUmask());
         int error = 0;
-        gif.reset(EGifOpenFileHandle(fd, &error));
-        if (!gif) {
-            ::close(fd);
-            return GIFSKI_GIF;
-        }
-        return GIFSKI_OK;
+        gif.reset(EGifOpen(sink.get(), FileSink::write, &error));
+        return gif ? GIFSKI_OK : GIFSKI_GIF;
     }
 
     GifskiError writeHeader(bool animated)
@@ -367,8 +437,10 @@ struct gifski {
             return fail(error);
         GifFileType *file = gif.release();
         int error = 0;
-        if (EGifCloseFile(file, &error) == GIF_ERROR)
+        const bool closed = EGifCloseFile(file, &error) != GIF_ERROR;
+        if (!sink->close() || !closed)
             return fail(GIFSKI_WRITE_ZERO);
+        sink.reset();
         if (::rename(tempPath.c_str(), target.c_str()) != 0)
             return fail(errno == EACCES ? GIFSKI_PERMISSION_DENIED : GIFSKI_OTHER);
         tempPath.clear();

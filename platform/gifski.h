@@ -50,8 +50,9 @@ typedef enum GifskiError {
 gifski *gifski_new(const GifskiSettings *settings);
 
 // Where finish puts the GIF. The folder is checked now; the file itself is
-// written beside it under a temporary name and only replaces the target when
-// finish succeeds.
+// written beside it under a temporary name (".gifski-<process id>-XXXXXX")
+// and only replaces the target when finish succeeds: every byte written,
+// none lost to a full disk, and synced.
 GifskiError gifski_set_file_output(gifski *handle, const char *destination_path);
 
 // Adds a frame of width x height pixels, 4 bytes each (R, G, B, A, not

@@ -1,6 +1,7 @@
 #include "iqiconcomposerdialog.h"
 #include "ui_iqiconcomposerdialog.h"
 
+#include "atomicimagewrite.h"
 #include "iconwriters.h"
 #include "imageviewerwidget.h"
 
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -168,17 +168,11 @@ bool IQIconComposerDialog::writeIcon(const QString &path) const
         return false;
 
     // The old file stays whole until the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    return writeFileAtomically(path, [&](QIODevice &file) {
+        if (kind == 0)
+            return writeIcoFile(&file, images);
+        if (kind == 1)
+            return writeIcnsFile(&file, images, types);
         return false;
-    bool written = false;
-    if (kind == 0)
-        written = writeIcoFile(&file, images);
-    else if (kind == 1)
-        written = writeIcnsFile(&file, images, types);
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    });
 }
