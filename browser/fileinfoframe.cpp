@@ -7,6 +7,7 @@
 #include "qhistogramwidget.h"
 #include "qstdmovie.h"
 #include "qtoolboxwidget.h"
+#include "scaledimageread.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -216,7 +217,7 @@ QImage FileInfoFrame::readPreviewImage() const
     const QSize box(int(ratio * previewSize.width()), int(ratio * previewSize.height()));
     const QSize size = reader.size();
     if (size.width() > box.width() && size.height() > box.height())
-        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        return readScaledImage(reader, size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return reader.read();
 }
 

@@ -1,6 +1,7 @@
 #include "iqimagefileitem.h"
 
 #include "imageallocationlimit.h"
+#include "scaledimageread.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -16,8 +17,7 @@ QImage IQImageFileItem::thumbnail(const QSize &box) const
     reader.setAutoTransform(true);
     applyImageAllocationLimit();
     // The stored size: the Exif turn is applied after the scaled read.
-    reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
-    return reader.read();
+    return readScaledImage(reader, reader.size().scaled(box, Qt::KeepAspectRatio));
 }
 
 QString IQImageFileItem::displayName() const

@@ -1,6 +1,7 @@
 #include "iqimagethumbthread.h"
 
 #include "iqconvertengine.h"
+#include "scaledimageread.h"
 
 #include <QImageReader>
 #include <QRect>
@@ -19,6 +20,5 @@ QImage IQImageThumbThread::readImage(QString path, QSize tileSize, QSize *origin
     double width = 0;
     double height = 0;
     fitSizeInRect(size, QRect(QPoint(0, 0), tileSize), &width, &height);
-    reader.setScaledSize(QSize(int(width), int(height)));
-    return reader.read();
+    return readScaledImage(reader, QSize(int(width), int(height)));
 }

@@ -1,11 +1,23 @@
 #include "iqconvertsettings.h"
 
+#include <cmath>
+
 namespace {
 
 // Signals and slots carry the record by value and are connected by signature,
 // so the type must be known by name before the first connection.
 const int settingsMetaTypeId = qRegisterMetaType<IQConvertSettings>("IQConvertSettings");
 
+// The text scale spin box shows hundredths; NaN, which no range holds, gets
+// the smallest scale.
+double clampedTextScale(double scale)
+{
+    const double low = ControlRanges::textScalePercent.low / 100.0;
+    const double high = ControlRanges::textScalePercent.high / 100.0;
+    if (std::isnan(scale) || scale < low)
+        return low;
+    return scale > high ? high : scale;
+}
 } // namespace
 
 IQConvertSettings::IQConvertSettings() = default;
@@ -46,5 +58,26 @@ QDataStream &operator>>(QDataStream &stream, IQConvertSettings &s)
         >> s.textX >> s.textY;
     stream >> s.stampEnabled >> s.stampOpacity >> s.stampScaleMode >> s.stampPercentOfImage
         >> s.stampPercentOfStamp >> s.stampAngle >> s.stampPosition >> s.stampX >> s.stampY;
+    clampToControlRanges(s);
     return stream;
+}
+
+void clampToControlRanges(IQConvertSettings &s)
+{
+    using namespace ControlRanges;
+    // The text and border opacities are their colours' alpha, which holds no
+    // more than the sliders do.
+    s.renameStartNumber = renameStartNumber.clamped(s.renameStartNumber);
+    s.borderWidth = borderWidth.clamped(s.borderWidth);
+    s.textPixelSize = textPixelSize.clamped(s.textPixelSize);
+    s.textScale = clampedTextScale(s.textScale);
+    s.textAngle = angle.clamped(s.textAngle);
+    s.textX = offset.clamped(s.textX);
+    s.textY = offset.clamped(s.textY);
+    s.stampOpacity = opacity.clamped(s.stampOpacity);
+    s.stampPercentOfImage = stampPercent.clamped(s.stampPercentOfImage);
+    s.stampPercentOfStamp = stampPercent.clamped(s.stampPercentOfStamp);
+    s.stampAngle = angle.clamped(s.stampAngle);
+    s.stampX = offset.clamped(s.stampX);
+    s.stampY = offset.clamped(s.stampY);
 }

@@ -1,10 +1,12 @@
 #include "dialogtest.h"
+#include "imagecompare.h"
 #include "propertyrows.h"
 #include "testsupport.h"
 
 #include "animations.h"
 #include "declaredsize.h"
 #include "fixturebytes.h"
+#include "lowdepthpng.h"
 
 #include "fileinfoframe.h"
 #include "imageallocationlimit.h"
@@ -130,6 +132,8 @@ private slots:
     void texts();
     void files_data();
     void files();
+    void lowDepthPng_data();
+    void lowDepthPng();
 
     void animationHistogramFollowsFrames();
     void stillAfterAnimation();
@@ -240,6 +244,30 @@ void TestFileInfoFrame::files()
     QCOMPARE(shown.preview->hasImage(), !preview.isEmpty());
     QCOMPARE(shown.preview->currentImage().size(), preview.isEmpty() ? QSize(0, 0) : preview);
     QCOMPARE(shown.histogramBlank(), preview.isEmpty());
+}
+
+void TestFileInfoFrame::lowDepthPng_data()
+{
+    fixtures::addLowDepthPngRows();
+}
+
+void TestFileInfoFrame::lowDepthPng()
+{
+    // Read scaled into the preview, a picture of few colours keeps its
+    // colours.
+    const QString file = fixtures::writeCurrentLowDepthPng(m_dir.path(), QSize(1200, 800));
+    QVERIFY(!file.isEmpty());
+    const QImage full = QImageReader(file).read();
+    QVERIFY(!full.isNull());
+
+    ShownPanel shown;
+    GrabOnFailure grab(&shown.panel);
+    QVERIFY(shown.exposed);
+    shown.panel.setFile(file);
+    QVERIFY(shown.preview->hasImage());
+    const QImage preview = shown.preview->currentImage();
+    QCOMPARE(preview.size(), QSize(240, 160));
+    VELLUMIX_COMPARE_IMAGES(centrePixel(preview), centrePixel(full), kScaledReadTolerance);
 }
 
 void TestFileInfoFrame::animationHistogramFollowsFrames()

@@ -1,7 +1,9 @@
+#include "imagecompare.h"
 #include "testsupport.h"
 
 #include "declaredsize.h"
 #include "exifjpeg.h"
+#include "lowdepthpng.h"
 #include "imageallocationlimit.h"
 #include "iqimagefileitem.h"
 
@@ -29,6 +31,8 @@ private slots:
     void initTestCase();
     void thumbnail_data();
     void thumbnail();
+    void lowDepthPng_data();
+    void lowDepthPng();
     void namesFollowThePath();
     void idsAreUnique();
     void readsKeepAFiniteLimit_data();
@@ -88,6 +92,26 @@ void TestThumbnailItems::thumbnail()
     QCOMPARE(thumbnail.size(), size);
     if (!probe.isNull())
         QVERIFY2(near(thumbnail.pixel(probe), Qt::red), qPrintable(QColor(thumbnail.pixel(probe)).name()));
+}
+
+void TestThumbnailItems::lowDepthPng_data()
+{
+    fixtures::addLowDepthPngRows();
+}
+
+void TestThumbnailItems::lowDepthPng()
+{
+    // ImageMagick writes a picture of few colours at the least depth that
+    // holds them; the thumbnail shows the same picture as the full read.
+    const QString file = fixtures::writeCurrentLowDepthPng(dir.path(), QSize(600, 400));
+    QVERIFY(!file.isEmpty());
+    const QImage full = QImageReader(file).read();
+    QVERIFY(!full.isNull());
+
+    const QImage thumbnail = IQImageFileItem(file).thumbnail(QSize(120, 120));
+    QCOMPARE(thumbnail.size(), QSize(120, 80));
+    VELLUMIX_COMPARE_IMAGES(testsupport::centrePixel(thumbnail), testsupport::centrePixel(full),
+                            testsupport::kScaledReadTolerance);
 }
 
 void TestThumbnailItems::namesFollowThePath()

@@ -1,9 +1,13 @@
+#include "imagecompare.h"
 #include "testsupport.h"
+
+#include "lowdepthpng.h"
 
 #include "iqimagethumbthread.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -67,6 +71,8 @@ private slots:
     void initTestCase();
     void tile_data();
     void tile();
+    void lowDepthPng_data();
+    void lowDepthPng();
     void abort_data();
     void abort();
 
@@ -140,6 +146,33 @@ void TestThumbnailJobs::tile()
                 QFAIL(qPrintable(QStringLiteral("alpha %1 at (%2, %3), expected %4").arg(alpha).arg(x).arg(y).arg(expected)));
         }
     }
+}
+
+void TestThumbnailJobs::lowDepthPng_data()
+{
+    fixtures::addLowDepthPngRows();
+}
+
+void TestThumbnailJobs::lowDepthPng()
+{
+    // The tile of a picture of few colours shows the picture, not noise.
+    const QString file = fixtures::writeCurrentLowDepthPng(dir.path(), QSize(600, 400));
+    QVERIFY(!file.isEmpty());
+    const QImage full = QImageReader(file).read();
+    QVERIFY(!full.isNull());
+
+    QThreadPool pool;
+    QObject receiver;
+    auto *job = new IQImageThumbThread(file, 0, tileSize); // the pool deletes it
+    const auto results = collect(job, &receiver);
+    pool.start(job);
+    QVERIFY(pool.waitForDone(60000));
+    QTRY_COMPARE(results->size(), 1);
+
+    // The picture is centred in the tile above its 20-pixel strip.
+    const QRect pictureArea(10, 0, tileSize.width() - 20, tileSize.height() - 20);
+    VELLUMIX_COMPARE_IMAGES(testsupport::centrePixel(results->first().tile, pictureArea),
+                            testsupport::centrePixel(full), testsupport::kScaledReadTolerance);
 }
 
 void TestThumbnailJobs::abort_data()

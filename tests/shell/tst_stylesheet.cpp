@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -78,6 +79,7 @@ private slots:
     void sheetAndPalette();
     void colours_data();
     void colours();
+    void progressBarFillsBrighter();
     void pictures();
 };
 
@@ -146,6 +148,41 @@ void StyleSheetTest::colours()
                              .arg(at.x())
                              .arg(at.y())
                              .arg(colour.name(), file)));
+    }
+}
+
+// A bar half done reads as half done: its filled part is the accent, clearly
+// brighter than the track still to fill, as the sliders show it.
+void StyleSheetTest::progressBarFillsBrighter()
+{
+    QWidget container;
+    container.resize(320, 60);
+    auto *bar = new QProgressBar(&container);
+    bar->setRange(0, 100);
+    bar->setValue(50);
+    bar->setGeometry(10, 10, 300, 20);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+
+    // The mean lightness of the middle row over a span, away from the
+    // centred text and the rounded ends.
+    const QImage image = bar->grab().toImage();
+    const auto lightness = [&image](int from, int to) {
+        int sum = 0;
+        for (int x = from; x < to; ++x)
+            sum += image.pixelColor(x, image.height() / 2).lightness();
+        return sum / (to - from);
+    };
+    const int width = image.width();
+    const int filled = lightness(width / 20, width * 7 / 20);
+    const int track = lightness(width * 13 / 20, width * 19 / 20);
+    if (filled < track + 40) {
+        QTemporaryDir folder;
+        folder.setAutoRemove(false);
+        const QString file = folder.filePath(QStringLiteral("progressbar.png"));
+        image.save(file);
+        QFAIL(qPrintable(QStringLiteral("filled part lightness %1, track %2; the grab is %3")
+                             .arg(filled).arg(track).arg(file)));
     }
 }
 

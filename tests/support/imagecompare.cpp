@@ -83,3 +83,15 @@ bool fuzzyCompare(const QImage &actualIn, const QImage &expectedIn, int toleranc
 }
 
 } // namespace testsupport
+
+namespace testsupport {
+
+QImage centrePixel(const QImage &image, const QRect &area)
+{
+    if (image.isNull())
+        return QImage();
+    const QRect where = area.isEmpty() ? image.rect() : area;
+    return image.copy(QRect(where.center(), QSize(1, 1))).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace testsupport

@@ -1,9 +1,19 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace testsupport {
+
+// Per-channel slack between a picture the program read scaled and the same
+// picture read whole: the two smoothings may round a level or two apart, and
+// a flat area stays flat.
+inline constexpr int kScaledReadTolerance = 8;
+
+// The pixel at the centre of area (of the whole image when area is empty) as
+// a 1 x 1 picture, to compare with fuzzyCompare.
+QImage centrePixel(const QImage &image, const QRect &area = QRect());
 
 // Compares two images channel by channel (ARGB, non-premultiplied) and allows
 // each channel to differ by at most `tolerance`. On a mismatch writes

@@ -1,0 +1,40 @@
+#include "scaledimageread.h"
+
+#include <QImageReader>
+
+namespace {
+
+// Readers that make a smaller picture better than scaling the whole one.
+bool scalesWhileReading(const QByteArray &format)
+{
+    return format == "jpeg" || format == "svg" || format == "svgz";
+}
+
+// Bit-mask and palette pictures as 32-bit pixels, which scale without
+// requantising.
+QImage scalableImage(const QImage &image)
+{
+    if (image.depth() > 8 || image.format() == QImage::Format_Grayscale8)
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage readScaledImage(QImageReader &reader, const QSize &size)
+{
+    if (!size.isValid())
+        return reader.read();
+    if (scalesWhileReading(reader.format())) {
+        reader.setScaledSize(size);
+        return reader.read();
+    }
+    const bool turned = reader.autoTransform()
+        && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QImage image = reader.read();
+    const QSize target = turned ? size.transposed() : size;
+    if (image.isNull() || image.size() == target || target.isEmpty())
+        return image;
+    return scalableImage(image).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
