@@ -9,6 +9,7 @@
 #include "declaredsize.h"
 #include "exifjpeg.h"
 #include "multipagetiff.h"
+#include "seekcounter.h"
 #include "testfiles.h"
 #include "testsupport.h"
 
@@ -170,6 +171,8 @@ private slots:
     void stillToGif();
     void tiffPages_data();
     void tiffPages();
+    void manyTiffPages_data();
+    void manyTiffPages();
     void animatedGif_data();
     void animatedGif();
     void sameBaseName_data();
@@ -356,6 +359,40 @@ void TestConvertThread::tiffPages()
     QCOMPARE(page2.size(), QSize(21, 33));
     QCOMPARE(centre(page1), QColor(Qt::red));
     QCOMPARE(centre(page2), QColor(Qt::blue));
+}
+
+void TestConvertThread::manyTiffPages_data()
+{
+    // Every file is read by one job alone: the pool adds nothing here.
+    QTest::addColumn<int>("threads");
+    newRow(QStringLiteral("2000 pages"), threadCounts.last());
+}
+
+// Each page is reached once, not by walking the pages before it again: every
+// page's directory is visited a few times in all, the first one as seldom as
+// the last (a walk from the start for every page visits the first 2000 times).
+void TestConvertThread::manyTiffPages()
+{
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString source = dir.filePath(QStringLiteral("scan.tif"));
+    const int pageCount = 2000;
+    QList<qint64> pageOffsets;
+    QVERIFY(fixtures::makeMultiPageTiff(source, fixtures::numberedPages(pageCount), &pageOffsets));
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputPng);
+
+    testsupport::SeekCounter seeks;
+    runBatch({source}, settings, options, threads);
+    const auto [fewest, most] = seeks.visitRange(pageOffsets);
+    QVERIFY2(fewest >= 1 && most <= 4, qPrintable(QStringLiteral("%1 to %2 visits").arg(fewest).arg(most)));
+    QCOMPARE(testsupport::folderEntries(out).size(), pageCount);
+    for (const int k : {0, 1, 255, 256, 1000, pageCount - 1}) {
+        const QImage page(QDir(out).filePath(QStringLiteral("scan_%1.png").arg(k + 1)));
+        QCOMPARE(fixtures::pageNumber(page), k);
+    }
 }
 
 void TestConvertThread::animatedGif_data()
