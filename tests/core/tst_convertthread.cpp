@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace {
 
 const QList<int> threadCounts = {1, 4};
@@ -177,6 +179,8 @@ private slots:
     void animatedGif();
     void sameBaseName_data();
     void sameBaseName();
+    void takenNames_data();
+    void takenNames();
     void orientation_data();
     void orientation();
     void outputOverSource_data();
@@ -474,6 +478,71 @@ void TestConvertThread::sameBaseName()
     runBatch(files, settings, options, threads);
     QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
     verifyColours(out, expected);
+}
+
+void TestConvertThread::takenNames_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QString>("occupant"); // the entry at photo.jpg
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<QString>("expected");
+
+    // Without overwrite every entry takes its name. With it, a file or a
+    // link is replaced as an entry (what a link points to stays as it was),
+    // but a folder cannot be.
+    const QList<std::tuple<QString, bool, QString>> cases{
+        {"free", false, "photo.jpg"},
+        {"file", false, "photo_1.jpg"},
+        {"folder", false, "photo_1.jpg"},
+        {"link to a file", false, "photo_1.jpg"},
+        {"dangling link", false, "photo_1.jpg"},
+        {"link to a folder", false, "photo_1.jpg"},
+        {"file", true, "photo.jpg"},
+        {"folder", true, "photo_1.jpg"},
+        {"link to a file", true, "photo.jpg"},
+        {"dangling link", true, "photo.jpg"},
+        {"link to a folder", true, "photo.jpg"},
+    };
+    for (int threads : threadCounts) {
+        for (const auto &[occupant, overwrite, expected] : cases) {
+            newRow(occupant + (overwrite ? QStringLiteral(", overwrite") : QString()), threads)
+                << occupant << overwrite << expected;
+        }
+    }
+}
+
+// The output arrives as a file of its own in the output folder, never
+// through a link, and nothing outside the folder changes.
+void TestConvertThread::takenNames()
+{
+    QFETCH(int, threads);
+    QFETCH(QString, occupant);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    QVERIFY(testsupport::makeOutsideFolder(outside));
+    const QString occupied = QDir(out).filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(testsupport::makeEntry(occupied, occupant, outside));
+    const QString occupiedBefore = testsupport::entryState(occupied);
+    const QStringList outsideBefore = testsupport::folderState(outside);
+    const QString source = writePng(dir.filePath(QStringLiteral("src/photo.png")), Qt::red);
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+    options.overwrite = overwrite;
+    QCOMPARE(IQConvertThread::outputPath(QStringLiteral("photo"), QStringLiteral("jpg"), true, 1, settings, options),
+             QDir(out).filePath(expected));
+
+    runBatch({source}, settings, options, threads);
+    const QString written = QDir(out).filePath(expected);
+    QVERIFY(testsupport::entryState(written).startsWith(QStringLiteral("file ")));
+    verifyColours(out, {expected + QStringLiteral("=red")});
+    if (written != occupied)
+        QCOMPARE(testsupport::entryState(occupied), occupiedBefore);
+    QCOMPARE(testsupport::folderState(outside), outsideBefore);
 }
 
 void TestConvertThread::orientation_data()
