@@ -20,8 +20,6 @@ std::unique_ptr<QFile> openFile(const QString &path)
     std::unique_ptr<QFile> file = fileOpener() ? fileOpener()(path) : nullptr;
     if (!file)
         file = std::make_unique<QFile>(path);
-    // A file that does not open leaves a reader that cannot read, as a
-    // reader on the path would be.
     if (!file->isOpen())
         file->open(QIODevice::ReadOnly);
     return file;
@@ -200,8 +198,11 @@ private:
 };
 
 ImageSequenceReader::ImageSequenceReader(const QString &path)
-    : m_path(path), m_file(openFile(path)), m_reader(std::make_unique<QImageReader>(m_file.get()))
+    : m_path(path), m_file(openFile(path))
 {
+    // A file that does not open is left to a reader on the path, which says
+    // why in its error text.
+    m_reader = m_file->isOpen() ? std::make_unique<QImageReader>(m_file.get()) : std::make_unique<QImageReader>(path);
 }
 
 ImageSequenceReader::~ImageSequenceReader() = default;
