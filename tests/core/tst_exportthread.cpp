@@ -50,7 +50,9 @@ ExportReport runExport(IQImageFile *document, IQConvertSettings *settings, const
                          ++report.finishedCount;
                      });
     worker.start();
-    if (!worker.wait(60000))
+    // Generous: 2,000 pages written one file each take a while under the
+    // sanitizers.
+    if (!worker.wait(240000))
         qFatal("export worker hangs");
     // Queued results arrive once the test's event loop runs.
     if (!QTest::qWaitFor([&report] { return report.finishedCount > 0; }, 5000))
