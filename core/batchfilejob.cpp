@@ -1,5 +1,6 @@
 #include "batchfilejob.h"
 
+#include "imagesequencereader.h"
 #include "iqconvertengine.h"
 #include "iqgifskisavinghelper.h"
 #include "iqimagesavinghelper.h"
@@ -68,22 +69,23 @@ bool BatchFileJob::readFirst()
 {
     if (stopped())
         return false;
-    m_reader = std::make_unique<QImageReader>(m_path);
+    m_images = std::make_unique<ImageSequenceReader>(m_path);
+    QImageReader &reader = m_images->reader();
     // Photos must come out the way they are shown: upright. The image
     // writers drop the orientation tag, so it has to be applied here.
-    m_reader->setAutoTransform(true);
-    if (m_reader->canRead()) {
+    reader.setAutoTransform(true);
+    if (reader.canRead()) {
         // Counted first: Qt's TIFF reader counts wrongly once it has read.
         // A reader error gives a negative count; the image we have is one.
-        const int imageCount = m_reader->imageCount();
+        const int imageCount = reader.imageCount();
         m_count = qMax(1, imageCount);
         reduceDecode(imageCount);
-        m_first = m_reader->read();
+        m_first = m_images->read(0);
     }
     m_decodedSize = m_first.size();
     m_unreadable = m_first.isNull();
     if (m_unreadable)
-        m_reader.reset();
+        m_images.reset();
     return !m_unreadable;
 }
 
@@ -91,14 +93,15 @@ void BatchFileJob::reduceDecode(int imageCount)
 {
     // Only the JPEG reader gains: the PNG reader, for one, takes a scaled
     // size too but decodes every row anyway.
-    if (imageCount != 1 || !m_context.settings || m_reader->format() != "jpeg")
+    QImageReader &reader = m_images->reader();
+    if (imageCount != 1 || !m_context.settings || reader.format() != "jpeg")
         return;
-    const QSize stored = m_reader->size();
-    const QImageIOHandler::Transformations orientation = m_reader->transformation();
+    const QSize stored = reader.size();
+    const QImageIOHandler::Transformations orientation = reader.transformation();
     const QSize reduced = reducedReadSize(stored, orientation, *m_context.settings);
     if (reduced == stored)
         return;
-    m_reader->setScaledSize(reduced);
+    reader.setScaledSize(reduced);
     m_fullSize = orientation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
 }
 
@@ -111,9 +114,7 @@ QImage BatchFileJob::readImage(int k)
 {
     if (k == 0)
         return std::exchange(m_first, QImage());
-    // A reader that cannot jump simply reads on, which is image k as well.
-    m_reader->jumpToImage(k);
-    return m_reader->read();
+    return m_images->read(k);
 }
 
 QImage BatchFileJob::convertedImage(int k)
@@ -142,7 +143,7 @@ void BatchFileJob::convert()
         convertStill();
     m_first = QImage();
     // Done reading: the worker may now put an output over this very file.
-    m_reader.reset();
+    m_images.reset();
 }
 
 void BatchFileJob::convertAnimation()

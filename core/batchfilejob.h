@@ -13,7 +13,7 @@
 
 class IQConvertEngine;
 class IQConvertSettings;
-class QImageReader;
+class ImageSequenceReader;
 
 // What every file of one batch shares: the engine and the record it applies,
 // the output choices (read once when the batch starts) and the batch's stop
@@ -96,7 +96,7 @@ private:
     const BatchJobContext &m_context;
     const int m_index;
     const QString m_path;
-    std::unique_ptr<QImageReader> m_reader;
+    std::unique_ptr<ImageSequenceReader> m_images;
     QImage m_first;
     QSize m_decodedSize;
     // The file's own size, upright, when the first image is decoded reduced.

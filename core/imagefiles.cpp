@@ -1,6 +1,7 @@
 #include "imagefiles.h"
 
-#include <QFile>
+#include "outputnaming.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
@@ -67,7 +68,7 @@ QString uniqueFilePath(const QString &fileName, const QString &folder)
     const QString extension = dot < 0 ? QString() : fileName.mid(dot);
 
     QString path = folder + QLatin1Char('/') + name + extension;
-    for (int counter = 1; QFile::exists(path); ++counter)
+    for (int counter = 1; nameTaken(path); ++counter)
         path = QStringLiteral("%1/%2_%3%4").arg(folder, name, QString::number(counter), extension);
     return path;
 }

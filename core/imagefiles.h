@@ -18,7 +18,7 @@ bool isRawFile(const QString &path);
 bool isCommonImageFile(const QString &path);
 
 // folder/fileName, or folder/name_N.ext with the first counter N from 1 that
-// names no existing file.
+// no entry of the folder holds (see nameTaken).
 QString uniqueFilePath(const QString &fileName, const QString &folder);
 
 // What the image reader offers right now, its plug-ins included.

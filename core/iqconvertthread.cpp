@@ -40,13 +40,25 @@ QString joined(const QString &folder, const QString &name, const QString &extens
     return folder + QLatin1Char('/') + name + QLatin1Char('.') + extension;
 }
 
-// path, or the first of stem_1, stem_2 ... that is free: not an existing
-// file (unless overwrite is on) and not written earlier in the same batch.
+// Whether an output may not go to this name. Without overwrite every entry
+// there counts, links that point nowhere included (see nameTaken). With
+// overwrite a file or a link is replaced as an entry, never written through,
+// but a folder cannot be replaced by a file at all.
+bool outputNameTaken(const QString &path, bool overwrite)
+{
+    if (!overwrite)
+        return nameTaken(path);
+    const QFileInfo entry(path);
+    return entry.isDir() && !entry.isSymLink();
+}
+
+// path, or the first of stem_1, stem_2 ... that is free: not taken (see
+// outputNameTaken) and not written earlier in the same batch.
 QString firstFree(const QString &path, const QString &folder, const QString &stem, const QString &extension,
                   bool overwrite, const QSet<QString> *written)
 {
     const auto taken = [&](const QString &candidate) {
-        return (!overwrite && QFile::exists(candidate)) || (written && written->contains(candidate));
+        return outputNameTaken(candidate, overwrite) || (written && written->contains(candidate));
     };
     QString free = path;
     for (int n = 1; taken(free); ++n)

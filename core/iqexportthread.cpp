@@ -1,6 +1,7 @@
 #include "iqexportthread.h"
 
 #include "imageallocationlimit.h"
+#include "imagesequencereader.h"
 #include "iqconvertengine.h"
 #include "iqgifskisavinghelper.h"
 #include "iqimagesavinghelper.h"
@@ -79,12 +80,12 @@ bool IQExportThread::saveStill(const QImage &image, const QString &path) const
     }
 }
 
-std::unique_ptr<QImageReader> IQExportThread::openReader() const
+std::unique_ptr<ImageSequenceReader> IQExportThread::openReader() const
 {
     // No explicit format: the reader goes by the content.
-    auto reader = std::make_unique<QImageReader>(m_file->absoluteFilePath());
-    reader->setAutoTransform(true);
-    return reader;
+    auto images = std::make_unique<ImageSequenceReader>(m_file->absoluteFilePath());
+    images->reader().setAutoTransform(true);
+    return images;
 }
 
 QString IQExportThread::singlePath() const
@@ -97,7 +98,7 @@ bool IQExportThread::exportCurrentFrame(QString &path)
 {
     path = singlePath();
     // An unreadable document stays null, and the savers refuse it.
-    const QImage image = m_currentFrame.isNull() ? openReader()->read() : m_currentFrame;
+    const QImage image = m_currentFrame.isNull() ? openReader()->read(0) : m_currentFrame;
     const bool result = saveStill(convert(image), path);
     emit saving(1);
     return result;
@@ -105,28 +106,18 @@ bool IQExportThread::exportCurrentFrame(QString &path)
 
 bool IQExportThread::exportEveryFrame(QString &path)
 {
-    std::unique_ptr<QImageReader> reader = openReader();
-    int count = reader->imageCount();
+    std::unique_ptr<ImageSequenceReader> images = openReader();
+    int count = images->reader().imageCount();
     if (count < 0)
         return false;
     count = std::max(count, 1);
 
     const QString extension = outputFormatExtension(m_options.format);
     bool result = false;
-    bool lastFailed = false;
     for (int k = 0; k < count; ++k) {
         path = m_options.outputDir + QLatin1Char('/') + m_options.name + QLatin1Char('_') + QString::number(k + 1)
             + QLatin1Char('.') + extension;
-        // Qt's readers stay failed after one unreadable image (the TIFF
-        // reader refuses every later page), so a fresh reader takes over
-        // when it can jump to this image.
-        std::unique_ptr<QImageReader> fresh = lastFailed ? openReader() : nullptr;
-        if (fresh && fresh->jumpToImage(k))
-            reader = std::move(fresh);
-        else
-            reader->jumpToImage(k); // readers that cannot jump (GIF) are at the next image anyway
-        const QImage image = reader->read();
-        lastFailed = image.isNull();
+        const QImage image = images->read(k);
         // An unreadable frame stays null, and the savers refuse it.
         result = saveStill(convert(image), path);
         emit saving(k + 1);
@@ -139,19 +130,19 @@ bool IQExportThread::exportAnimation(QString &path)
     path = singlePath();
     if (m_options.format != OutputGif && m_options.format != OutputWebp)
         return false;
-    std::unique_ptr<QImageReader> reader = openReader();
+    std::unique_ptr<ImageSequenceReader> images = openReader();
     // Counted before the first read: Qt's TIFF reader can no longer count
     // (nor jump) once it has read an image without jumping to it first.
-    const int count = reader->imageCount();
-    const QImage first = reader->read();
+    const int count = images->reader().imageCount();
+    const QImage first = images->read(0);
     if (first.isNull())
         return false;
     if (m_options.format == OutputGif)
-        return writeGifAnimation(*reader, count, convert(first), path);
-    return writeWebpAnimation(*reader, count, convert(first), path);
+        return writeGifAnimation(*images, count, convert(first), path);
+    return writeWebpAnimation(*images, count, convert(first), path);
 }
 
-bool IQExportThread::writeGifAnimation(QImageReader &reader, int count, const QImage &first, const QString &path)
+bool IQExportThread::writeGifAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path)
 {
     const int duration = std::max(m_options.frameDurationMs, shortestGifFrameMs);
     emit saving(1);
@@ -160,8 +151,7 @@ bool IQExportThread::writeGifAnimation(QImageReader &reader, int count, const QI
     if (!saver.addFrame(first, duration))
         return false;
     for (int k = 1; k < count; ++k) {
-        reader.jumpToImage(k);
-        const QImage frame = reader.read();
+        const QImage frame = images.read(k);
         // Leaving without finish discards the animation: a GIF with frames
         // missing is no GIF of this document, and the old file stays.
         if (frame.isNull() || !saver.addFrame(convert(frame), duration))
@@ -171,7 +161,7 @@ bool IQExportThread::writeGifAnimation(QImageReader &reader, int count, const QI
     return saver.finish();
 }
 
-bool IQExportThread::writeWebpAnimation(QImageReader &reader, int count, const QImage &first, const QString &path)
+bool IQExportThread::writeWebpAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path)
 {
     const int duration = m_options.frameDurationMs;
     IQWebpSavingHelper saver;
@@ -183,8 +173,7 @@ bool IQExportThread::writeWebpAnimation(QImageReader &reader, int count, const Q
     if (!firstAdded)
         return false;
     for (int k = 1; k < count; ++k) {
-        reader.jumpToImage(k);
-        const QImage frame = reader.read();
+        const QImage frame = images.read(k);
         // The frames added so far are still written.
         if (frame.isNull() || !saver.addFrame(convert(frame), duration, 0, m_options.webpQuality))
             break;

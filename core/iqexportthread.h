@@ -11,7 +11,7 @@
 #include <memory>
 
 class IQConvertSettings;
-class QImageReader;
+class ImageSequenceReader;
 
 // Writes one Save As: the current frame, every frame as a file of its own, or
 // the document as one GIF or WebP animation, each image optionally converted
@@ -43,14 +43,14 @@ signals:
 private:
     QImage convert(const QImage &image) const;
     bool saveStill(const QImage &image, const QString &path) const;
-    std::unique_ptr<QImageReader> openReader() const;
+    std::unique_ptr<ImageSequenceReader> openReader() const;
     QString singlePath() const;
 
     bool exportCurrentFrame(QString &path);
     bool exportEveryFrame(QString &path);
     bool exportAnimation(QString &path);
-    bool writeGifAnimation(QImageReader &reader, int count, const QImage &first, const QString &path);
-    bool writeWebpAnimation(QImageReader &reader, int count, const QImage &first, const QString &path);
+    bool writeGifAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path);
+    bool writeWebpAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path);
 
     IQImageFile *m_file;
     IQConvertSettings *m_settings;

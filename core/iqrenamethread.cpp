@@ -1,10 +1,10 @@
 #include "iqrenamethread.h"
 
+#include "filemoves.h"
 #include "iqconvertsettings.h"
 #include "outputnaming.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 IQRenameThread::IQRenameThread(const QStringList &files, IQConvertSettings *settings, const QString &outputDir,
@@ -53,9 +53,9 @@ RenameResult IQRenameThread::renameOne(int index, const QString &file) const
     const bool sameFile = QDir::cleanPath(source.absoluteFilePath()) == QDir::cleanPath(QFileInfo(result.target).absoluteFilePath());
     bool done = sameFile;
     if (!sameFile)
-        done = inPlace ? QFile::rename(file, result.target) : QFile::copy(file, result.target);
-    // Neither call replaces an existing file, and the unique name avoided
-    // those already; a step only counts when its target is there.
-    result.success = done && QFileInfo::exists(result.target);
+        done = inPlace ? moveToFreeName(file, result.target) : copyToFreeName(file, result.target);
+    // Neither replaces an entry, and the unique name avoided those already;
+    // a step only counts when its target is there.
+    result.success = done && nameTaken(result.target);
     return result;
 }

@@ -3,7 +3,6 @@
 #include "iqconvertsettings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 // Names are joined by plain concatenation, never by chained arg() calls, so
@@ -64,6 +63,12 @@ QString batchRenameTargetName(const QString &file, const IQConvertSettings &sett
     return batchRenameFileName(name, settings.renamePrefix, settings.renameSuffix, source.suffix(), number);
 }
 
+bool nameTaken(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
 QString uniqueTargetPath(const QString &folder, const QString &fileName)
 {
     // The user's parts were cleaned when the name was built; what is left is
@@ -77,7 +82,7 @@ QString uniqueTargetPath(const QString &folder, const QString &fileName)
     const QFileInfo info(path);
     const QString base = info.completeBaseName();
     const QString dotSuffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int n = 1; QFile::exists(path); ++n)
+    for (int n = 1; nameTaken(path); ++n)
         path = folder + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(n) + dotSuffix;
     return path;
 }

@@ -36,6 +36,11 @@ QString batchRenameFileName(const QString &name, const QString &prefix, const QS
 // so the preview shows what the rename does.
 QString batchRenameTargetName(const QString &file, const IQConvertSettings &settings, int index);
 
+// True when any directory entry holds the name: a file, a folder or a link,
+// even one that points nowhere. A test through the link would call a dangling
+// link free, and whatever is then written there lands where the link points.
+bool nameTaken(const QString &path);
+
 // folder/fileName, or the first of folder/base_1.suffix, folder/base_2.suffix ...
-// that does not exist yet.
+// that no entry of the folder holds yet (see nameTaken).
 QString uniqueTargetPath(const QString &folder, const QString &fileName);

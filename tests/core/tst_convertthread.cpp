@@ -9,6 +9,7 @@
 #include "declaredsize.h"
 #include "exifjpeg.h"
 #include "multipagetiff.h"
+#include "seekcounter.h"
 #include "testfiles.h"
 #include "testsupport.h"
 
@@ -17,6 +18,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 namespace {
 
@@ -170,10 +173,14 @@ private slots:
     void stillToGif();
     void tiffPages_data();
     void tiffPages();
+    void manyTiffPages_data();
+    void manyTiffPages();
     void animatedGif_data();
     void animatedGif();
     void sameBaseName_data();
     void sameBaseName();
+    void takenNames_data();
+    void takenNames();
     void orientation_data();
     void orientation();
     void outputOverSource_data();
@@ -358,6 +365,40 @@ void TestConvertThread::tiffPages()
     QCOMPARE(centre(page2), QColor(Qt::blue));
 }
 
+void TestConvertThread::manyTiffPages_data()
+{
+    // Every file is read by one job alone: the pool adds nothing here.
+    QTest::addColumn<int>("threads");
+    newRow(QStringLiteral("2000 pages"), threadCounts.last());
+}
+
+// Each page is reached once, not by walking the pages before it again: every
+// page's directory is visited a few times in all, the first one as seldom as
+// the last (a walk from the start for every page visits the first 2000 times).
+void TestConvertThread::manyTiffPages()
+{
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString source = dir.filePath(QStringLiteral("scan.tif"));
+    const int pageCount = 2000;
+    QList<qint64> pageOffsets;
+    QVERIFY(fixtures::makeMultiPageTiff(source, fixtures::numberedPages(pageCount), &pageOffsets));
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputPng);
+
+    testsupport::SeekCounter seeks;
+    runBatch({source}, settings, options, threads);
+    const auto [fewest, most] = seeks.visitRange(pageOffsets);
+    QVERIFY2(fewest >= 1 && most <= 4, qPrintable(QStringLiteral("%1 to %2 visits").arg(fewest).arg(most)));
+    QCOMPARE(testsupport::folderEntries(out).size(), pageCount);
+    for (const int k : {0, 1, 255, 256, 1000, pageCount - 1}) {
+        const QImage page(QDir(out).filePath(QStringLiteral("scan_%1.png").arg(k + 1)));
+        QCOMPARE(fixtures::pageNumber(page), k);
+    }
+}
+
 void TestConvertThread::animatedGif_data()
 {
     QTest::addColumn<int>("threads");
@@ -437,6 +478,71 @@ void TestConvertThread::sameBaseName()
     runBatch(files, settings, options, threads);
     QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
     verifyColours(out, expected);
+}
+
+void TestConvertThread::takenNames_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QString>("occupant"); // the entry at photo.jpg
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<QString>("expected");
+
+    // Without overwrite every entry takes its name. With it, a file or a
+    // link is replaced as an entry (what a link points to stays as it was),
+    // but a folder cannot be.
+    const QList<std::tuple<QString, bool, QString>> cases{
+        {"free", false, "photo.jpg"},
+        {"file", false, "photo_1.jpg"},
+        {"folder", false, "photo_1.jpg"},
+        {"link to a file", false, "photo_1.jpg"},
+        {"dangling link", false, "photo_1.jpg"},
+        {"link to a folder", false, "photo_1.jpg"},
+        {"file", true, "photo.jpg"},
+        {"folder", true, "photo_1.jpg"},
+        {"link to a file", true, "photo.jpg"},
+        {"dangling link", true, "photo.jpg"},
+        {"link to a folder", true, "photo.jpg"},
+    };
+    for (int threads : threadCounts) {
+        for (const auto &[occupant, overwrite, expected] : cases) {
+            newRow(occupant + (overwrite ? QStringLiteral(", overwrite") : QString()), threads)
+                << occupant << overwrite << expected;
+        }
+    }
+}
+
+// The output arrives as a file of its own in the output folder, never
+// through a link, and nothing outside the folder changes.
+void TestConvertThread::takenNames()
+{
+    QFETCH(int, threads);
+    QFETCH(QString, occupant);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    QVERIFY(testsupport::makeOutsideFolder(outside));
+    const QString occupied = QDir(out).filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(testsupport::makeEntry(occupied, occupant, outside));
+    const QString occupiedBefore = testsupport::entryState(occupied);
+    const QStringList outsideBefore = testsupport::folderState(outside);
+    const QString source = writePng(dir.filePath(QStringLiteral("src/photo.png")), Qt::red);
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+    options.overwrite = overwrite;
+    QCOMPARE(IQConvertThread::outputPath(QStringLiteral("photo"), QStringLiteral("jpg"), true, 1, settings, options),
+             QDir(out).filePath(expected));
+
+    runBatch({source}, settings, options, threads);
+    const QString written = QDir(out).filePath(expected);
+    QVERIFY(testsupport::entryState(written).startsWith(QStringLiteral("file ")));
+    verifyColours(out, {expected + QStringLiteral("=red")});
+    if (written != occupied)
+        QCOMPARE(testsupport::entryState(occupied), occupiedBefore);
+    QCOMPARE(testsupport::folderState(outside), outsideBefore);
 }
 
 void TestConvertThread::orientation_data()

@@ -10,6 +10,7 @@
 #include "iqconvertsettings.h"
 #include "iqexportthread.h"
 #include "multipagetiff.h"
+#include "seekcounter.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,9 @@ ExportReport runExport(IQImageFile *document, IQConvertSettings *settings, const
                          ++report.finishedCount;
                      });
     worker.start();
-    if (!worker.wait(60000))
+    // Generous: 2,000 pages written one file each take a while under the
+    // sanitizers.
+    if (!worker.wait(240000))
         qFatal("export worker hangs");
     // Queued results arrive once the test's event loop runs.
     if (!QTest::qWaitFor([&report] { return report.finishedCount > 0; }, 5000))
@@ -137,6 +140,8 @@ private slots:
     void everyFrame();
     void animation_data();
     void animation();
+    void manyTiffPages_data();
+    void manyTiffPages();
     void unknownOption();
     void largePhoto();
 
@@ -453,6 +458,44 @@ void TestExportThread::animation()
             delays.append(centiseconds * 10);
     }
     QCOMPARE(delays, QList<int>(frames.size(), delay));
+}
+
+void TestExportThread::manyTiffPages_data()
+{
+    QTest::addColumn<int>("exportOption");
+    QTest::addColumn<int>("format");
+
+    QTest::newRow("every frame to PNG") << int(ExportEveryFrame) << int(OutputPng);
+    QTest::newRow("animation to WebP") << int(ExportAnimation) << int(OutputWebp);
+}
+
+// Each page is reached once, not by walking the pages before it again: every
+// page's directory is visited a few times in all, the first one as seldom as
+// the last (a walk from the start for every page visits the first 2000 times).
+void TestExportThread::manyTiffPages()
+{
+    QFETCH(int, exportOption);
+    QFETCH(int, format);
+    const int pageCount = 2000;
+    QList<qint64> pageOffsets;
+    QVERIFY(fixtures::makeMultiPageTiff(out("scan.tif"), fixtures::numberedPages(pageCount), &pageOffsets));
+    IQImageFile document(out("scan.tif"));
+    IQConvertSettings settings;
+
+    testsupport::SeekCounter seeks;
+    const ExportReport report = runExport(&document, &settings, QImage(), optionsFor(exportOption, format));
+    const auto [fewest, most] = seeks.visitRange(pageOffsets);
+    QVERIFY2(fewest >= 1 && most <= 4, qPrintable(QStringLiteral("%1 to %2 visits").arg(fewest).arg(most)));
+    QVERIFY(report.result);
+    QCOMPARE(report.saving, oneTo(pageCount));
+    // The encoder merges frames that come out alike, so only the pages'
+    // own files are compared.
+    if (exportOption == ExportAnimation) {
+        QVERIFY(QImageReader(out("name.webp")).canRead());
+        return;
+    }
+    for (const int k : {0, 1, 255, 256, 1000, pageCount - 1})
+        QCOMPARE(fixtures::pageNumber(QImage(out(QStringLiteral("name_%1.png").arg(k + 1)))), k);
 }
 
 void TestExportThread::unknownOption()

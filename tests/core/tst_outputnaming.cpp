@@ -3,9 +3,11 @@
 // batch output options loaded from the settings store.
 #include "batchoutputoptions.h"
 #include "iqconvertsettings.h"
+#include "imagefiles.h"
 #include "iqconvertthread.h"
 #include "iqsettings.h"
 #include "outputnaming.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -49,6 +51,8 @@ private slots:
     void batchRenameFileName();
     void uniqueTargetPath_data();
     void uniqueTargetPath();
+    void everyEntryTakesItsName_data();
+    void everyEntryTakesItsName();
     void optionsFromSettings();
 };
 
@@ -242,6 +246,30 @@ void TestOutputNaming::uniqueTargetPath()
     QTemporaryDir dir;
     touch(dir.path(), existing);
     QCOMPARE(::uniqueTargetPath(dir.path(), fileName), dir.path() + '/' + expected);
+}
+
+void TestOutputNaming::everyEntryTakesItsName_data()
+{
+    QTest::addColumn<QString>("occupant");
+    for (const char *occupant : {"file", "folder", "link to a file", "dangling link", "link to a folder"})
+        QTest::newRow(occupant) << QString::fromLatin1(occupant);
+}
+
+// A link counts as the entry it is, not as what it points to: one that
+// points nowhere takes its name as well.
+void TestOutputNaming::everyEntryTakesItsName()
+{
+    QFETCH(QString, occupant);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("folder");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(testsupport::makeOutsideFolder(dir.filePath("outside")));
+    QVERIFY(testsupport::makeEntry(folder + "/IMG_1.JPG", occupant, dir.filePath("outside")));
+
+    QVERIFY(nameTaken(folder + "/IMG_1.JPG"));
+    QVERIFY(!nameTaken(folder + "/IMG_2.JPG"));
+    QCOMPARE(::uniqueTargetPath(folder, "IMG_1.JPG"), folder + "/IMG_1_1.JPG");
+    QCOMPARE(uniqueFilePath("IMG_1.JPG", folder), folder + "/IMG_1_1.JPG");
 }
 
 void TestOutputNaming::optionsFromSettings()

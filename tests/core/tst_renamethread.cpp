@@ -3,6 +3,7 @@
 
 #include "fixturebytes.h"
 
+#include "filemoves.h"
 #include "iqconvertsettings.h"
 #include "iqrenamethread.h"
 
@@ -62,6 +63,10 @@ private slots:
     void renames_data();
     void renames();
     void caseOnlyRename();
+    void takenNames_data();
+    void takenNames();
+    void neverThroughAnEntry_data();
+    void neverThroughAnEntry();
     void failingStepsAlone_data();
     void failingStepsAlone();
     void stopAfterSecondFile();
@@ -175,6 +180,102 @@ void TestRenameThread::caseOnlyRename()
     QVERIFY(run.results.first().success);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"img_1.jpg"});
     QCOMPARE(testsupport::fileBytes(dir.filePath("img_1.jpg")), QByteArray("IMG_1.jpg"));
+}
+
+namespace {
+
+const QStringList occupantKinds{"file", "folder", "link to a file", "dangling link", "link to a folder"};
+
+} // namespace
+
+void TestRenameThread::takenNames_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("occupant"); // the entry at the first new name
+    for (const int mode : {int(RenameInPlace), int(RenameCopyToFolder)}) {
+        const QString modeName = mode == RenameInPlace ? QStringLiteral("in place") : QStringLiteral("copy");
+        for (const QString &occupant : QStringList{"free"} + occupantKinds)
+            QTest::newRow(qPrintable(modeName + QStringLiteral(", ") + occupant)) << mode << occupant;
+    }
+}
+
+// Every entry takes its name, links that point nowhere included: the file
+// gets the next free name, arrives there as a file of its own, and nothing
+// a link points to changes.
+void TestRenameThread::takenNames()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, occupant);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString sourceFolder = dir.filePath("src");
+    const QString targetFolder = mode == RenameInPlace ? sourceFolder : dir.filePath("out");
+    const QString outside = dir.filePath("outside");
+    QVERIFY(QDir().mkpath(sourceFolder));
+    QVERIFY(QDir().mkpath(targetFolder));
+    QVERIFY(testsupport::makeOutsideFolder(outside));
+    QVERIFY(makeFile(sourceFolder, "IMG_1.JPG"));
+    const QString occupied = targetFolder + "/Trip_1.JPG";
+    QVERIFY(testsupport::makeEntry(occupied, occupant, outside));
+    const QString occupiedBefore = testsupport::entryState(occupied);
+    const QStringList outsideBefore = testsupport::folderState(outside);
+
+    IQConvertSettings settings;
+    settings.renameNewName = "Trip";
+    settings.renameStartNumber = 1;
+    const QString source = sourceFolder + "/IMG_1.JPG";
+    IQRenameThread worker({source}, &settings, mode == RenameInPlace ? QString() : targetFolder, mode);
+    RenameRun run;
+    run.run(worker);
+
+    QCOMPARE(run.results.size(), 1);
+    const RenameResult &result = run.results.first();
+    QVERIFY(result.success);
+    QCOMPARE(result.target, targetFolder + (occupant == "free" ? "/Trip_1.JPG" : "/Trip_1_1.JPG"));
+    QCOMPARE(testsupport::entryState(result.target), "file " + QString::fromLatin1(QByteArray("IMG_1.JPG").toHex()));
+    if (occupant != "free")
+        QCOMPARE(testsupport::entryState(occupied), occupiedBefore);
+    QCOMPARE(QFile::exists(source), mode == RenameCopyToFolder);
+    QCOMPARE(testsupport::folderState(outside), outsideBefore);
+}
+
+void TestRenameThread::neverThroughAnEntry_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<QString>("occupant");
+    for (const bool copy : {false, true}) {
+        for (const QString &occupant : occupantKinds)
+            QTest::newRow(qPrintable((copy ? QStringLiteral("copy onto ") : QStringLiteral("move onto ")) + occupant))
+                << copy << occupant;
+    }
+}
+
+// A name taken after it was found free (by another program, say): the move
+// or copy fails, and neither the source, nor the entry there, nor what a
+// link there points to changes. No copy goes through a link, and no
+// temporary file stays behind.
+void TestRenameThread::neverThroughAnEntry()
+{
+    QFETCH(bool, copy);
+    QFETCH(QString, occupant);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath("photos");
+    const QString outside = dir.filePath("outside");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(testsupport::makeOutsideFolder(outside));
+    QVERIFY(makeFile(folder, "IMG_1.JPG"));
+    const QString target = folder + "/Trip_1.JPG";
+    QVERIFY(testsupport::makeEntry(target, occupant, outside));
+    const QStringList folderBefore = testsupport::folderState(folder);
+    const QStringList outsideBefore = testsupport::folderState(outside);
+
+    const QString source = folder + "/IMG_1.JPG";
+    QVERIFY(!(copy ? copyToFreeName(source, target) : moveToFreeName(source, target)));
+    QCOMPARE(testsupport::folderState(folder), folderBefore);
+    QCOMPARE(testsupport::folderState(outside), outsideBefore);
 }
 
 void TestRenameThread::failingStepsAlone_data()

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QFile;
+class QImageReader;
+
+// Reads every image of a file, one after another, for the workers that convert
+// all of them (the batch and Save As's every frame and animation).
+//
+// Qt's TIFF reader finds a page by walking the page chain from the first page,
+// on every jump and on every read after one, so going through a file page by
+// page costs the square of the page count (minutes for a few thousand pages).
+// Here the chain is walked once, and each later page is read by a reader of
+// its own over a view of the file whose header names that page as the first:
+// the reader then finds it at once, and decodes it exactly as it would have.
+// A page that cannot be read no longer spoils the pages after it, either.
+// The other multi-image readers find an image at once, or read on.
+class ImageSequenceReader
+{
+public:
+    // The file is opened here, its format found from the content.
+    explicit ImageSequenceReader(const QString &path);
+    ~ImageSequenceReader();
+    ImageSequenceReader(const ImageSequenceReader &) = delete;
+    ImageSequenceReader &operator=(const ImageSequenceReader &) = delete;
+
+    // The reader of the first image: its format, size and count, and the
+    // options (auto-transformation, a scaled size) set before the first read.
+    // Ask for the count before reading: Qt's TIFF reader counts wrongly once
+    // it has read.
+    QImageReader &reader() { return *m_reader; }
+
+    // Image k, for k = 0, 1, 2 ... in this order; a null image when it cannot
+    // be read. The later images are read with the first one's
+    // auto-transformation.
+    QImage read(int k);
+
+    // Where the files are opened, so that a test can watch what the readers
+    // do with them; an empty opener restores the plain file. Set it only while
+    // no sequence is being read.
+    using FileOpener = std::function<std::unique_ptr<QFile>(const QString &path)>;
+    static void setFileOpener(FileOpener opener);
+
+private:
+    class TiffPages;
+
+    QImage readNext(int k);
+
+    const QString m_path;
+    // The reader reads from the file: it goes first.
+    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<QImageReader> m_reader;
+    std::unique_ptr<TiffPages> m_pages;
+    bool m_pagesLooked = false;
+    bool m_lastFailed = false;
+};
