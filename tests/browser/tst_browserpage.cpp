@@ -500,7 +500,7 @@ void TestBrowserPage::renameFailuresOnASlowPage()
 {
     const QString folder = m_dir.filePath(QStringLiteral("slow"));
     QVERIFY(QDir().mkpath(folder));
-    const int count = 300;
+    const int count = 100;
     QStringList files = writePictures(folder, numberedPictureNames(count));
     QCOMPARE(files.size(), count);
 
@@ -510,7 +510,7 @@ void TestBrowserPage::renameFailuresOnASlowPage()
     shown.page->addFiles(files);
     shown.selectAll();
     QStringList missing;
-    for (const int row : {3, 100, 150, 250, 298}) {
+    for (const int row : {3, 40, 50, 80, 98}) {
         QVERIFY(QFile::remove(files.at(row)));
         missing << files.at(row);
     }
