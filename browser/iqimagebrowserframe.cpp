@@ -182,25 +182,26 @@ void IQImageBrowserFrame::on_batchButn_clicked()
 }
 
 // Returns once the worker has finished and its results are applied: the
-// progress dialog cannot be dismissed before.
+// progress dialog cannot be dismissed before. The dialog belongs to this call
+// rather than being deleted later at the worker's end: that end can arrive
+// inside the event loop of the dialog's own setValue() or of the results'
+// box, with the dialog still in use further down the stack, whereas exec()
+// returns only once all of those calls have returned.
 void IQImageBrowserFrame::runBatchRename(const QStringList &files, const QString &outputDir, int mode)
 {
-    auto *progress = new JobProgressDialog(tr("Rename"), tr("Cancel"), 0, int(files.size()), this);
+    JobProgressDialog progress(tr("Rename"), tr("Cancel"), 0, int(files.size()), this);
     auto *worker = new IQRenameThread(files, renameSettings.get(), outputDir, mode);
-    connect(progress, &QProgressDialog::canceled, worker, &IQRenameThread::stop);
-    connect(worker, &QThread::finished, progress, &JobProgressDialog::finish);
-    connect(worker, &QThread::finished, progress, &QObject::deleteLater);
+    connect(&progress, &QProgressDialog::canceled, worker, &IQRenameThread::stop);
+    connect(worker, &QThread::finished, &progress, &JobProgressDialog::finish);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    const QPointer<JobProgressDialog> shown(progress);
+    const QPointer<JobProgressDialog> shown(&progress);
     connect(worker, &IQRenameThread::renaming, this, [shown](int index, const QString &file) {
-        if (!shown || shown->wasCanceled())
-            return;
-        shown->setValue(index);
-        shown->setLabelText(file);
+        if (shown)
+            shown->showProgress(index, file);
     });
     connect(worker, &IQRenameThread::renameFinished, this, &IQImageBrowserFrame::renameFinished);
     worker->start(QThread::InheritPriority);
-    progress->exec();
+    progress.exec();
 }
 
 void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)

@@ -4,7 +4,6 @@
 #include "updatenetworkmanager.h"
 #include "updatesupport.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +20,12 @@ namespace {
 const QString partSuffix = QStringLiteral(".part");
 
 const QString defaultFileName = QStringLiteral("QSU_Update.bin");
+
+// What the transfer may hold before it is written: when the disk is slower
+// than the network, the network waits rather than memory filling up.
+constexpr qint64 readBufferBytes = 4 * 1024 * 1024;
+// The piece read and written at a time.
+constexpr qint64 writeChunkBytes = 256 * 1024;
 
 // A name that stays one plain entry of the download folder: no folder
 // separators of either system, no control characters, no "." or "..", and no
@@ -144,12 +149,16 @@ void Downloader::beginDownload(const QUrl &url)
 
     clearUp();
     writeFailed = false;
+    writtenSha256.reset();
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!userAgentString.isEmpty())
         request.setRawHeader("User-Agent", userAgentString.toUtf8());
     reply = manager->get(request);
+    // Before the transfer starts: unbounded, a server faster than the disk
+    // would have the whole download queued in memory.
+    reply->setReadBufferSize(readBufferBytes);
 
     startTime = QDateTime::currentDateTime().toSecsSinceEpoch();
 
@@ -160,6 +169,7 @@ void Downloader::beginDownload(const QUrl &url)
     if (QFile::exists(partPath()))
         QFile::remove(partPath());
 
+    connect(reply, SIGNAL(readyRead()), this, SLOT(onReadyRead()));
     connect(reply, SIGNAL(downloadProgress(qint64,qint64)), this, SLOT(updateProgress(qint64,qint64)));
     connect(reply, SIGNAL(finished()), this, SLOT(finished()));
 
@@ -168,6 +178,7 @@ void Downloader::beginDownload(const QUrl &url)
 
 void Downloader::clearUp()
 {
+    partFile.reset();
     if (!reply)
         return;
     disconnect(reply, nullptr, this, nullptr);
@@ -194,9 +205,8 @@ void Downloader::updateProgress(qint64 received, qint64 total)
         ui->downloadLabel->setText(tr("Downloading Updates") + QStringLiteral("..."));
         ui->timeLabel->setText(QStringLiteral("%1: %2").arg(tr("Time Remaining"), tr("Unknown")));
     }
-    // Whatever has arrived goes to disk now, known size or not, so the data
-    // never piles up in memory.
-    writeFile(received, total);
+    // The data itself goes to disk as it arrives (onReadyRead), known size
+    // or not.
 }
 
 void Downloader::calculateSizes(qint64 received, qint64 total)
@@ -253,25 +263,76 @@ QString Downloader::timeRemainingText(qint64 received, qint64 total, qint64 elap
 
 void Downloader::writeFile(qint64, qint64)
 {
-    // A cancelled transfer is closed; what is left of it is not wanted.
-    if (!reply || !reply->isOpen())
+    writeAvailable();
+}
+
+// Everything the reply holds goes into the ".part" file and the digest.
+void Downloader::writeAvailable()
+{
+    // A cancelled or failed transfer is closed; what is left of it is not wanted.
+    if (!reply || !reply->isOpen() || writeFailed)
         return;
-    QFile file(partPath());
-    // When the file does not open, the bytes stay in the reply for the next call.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // The body of a redirection is not the download; dropped, so that it
+    // cannot fill the bounded buffer and stall the transfer.
+    if (reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) {
+        reply->skip(reply->bytesAvailable());
         return;
-    const QByteArray data = reply->readAll();
-    if (file.write(data) != data.size() || !file.flush()) {
-        qCWarning(lcUpdate) << "cannot write" << partPath() << file.errorString();
-        writeFailed = true;
     }
+    if (reply->bytesAvailable() <= 0)
+        return;
+    if (!partFile && !openPartFile()) {
+        failWrite();
+        return;
+    }
+    while (reply->bytesAvailable() > 0) {
+        const QByteArray chunk = reply->read(writeChunkBytes);
+        if (chunk.isEmpty())
+            break;
+        if (partFile->write(chunk) != chunk.size()) {
+            failWrite();
+            return;
+        }
+        writtenSha256.addData(chunk);
+    }
+}
+
+bool Downloader::openPartFile()
+{
+    auto file = std::make_unique<QFile>(partPath());
+    // Unbuffered: what has been read is on disk, and a failing write shows
+    // at once, not at some later flush.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        qCWarning(lcUpdate) << "cannot open" << partPath() << file->errorString();
+        return false;
+    }
+    partFile = std::move(file);
+    return true;
+}
+
+// The bytes cannot be kept: waiting for the disk would mean holding the rest
+// of the transfer in memory. The transfer stops, and finished() reports it.
+void Downloader::failWrite()
+{
+    if (partFile)
+        qCWarning(lcUpdate) << "cannot write" << partPath() << partFile->errorString();
+    writeFailed = true;
+    partFile.reset();
+    reply->abort();
 }
 
 void Downloader::finished()
 {
     if (!reply)
         return;
+    if (writeFailed && reply->error() == QNetworkReply::OperationCanceledError) {
+        // Stopped by failWrite(), from inside the reply's own signal: the box
+        // waits for the event loop.
+        removeFiles();
+        QMetaObject::invokeMethod(this, &Downloader::reportFailure, Qt::QueuedConnection);
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
+        partFile.reset();
         // A cancelled transfer ends quietly; the user asked for it.
         if (reply->error() != QNetworkReply::OperationCanceledError) {
             qCWarning(lcUpdate) << "download failed:" << reply->errorString();
@@ -315,9 +376,19 @@ void Downloader::followRedirect()
 // its final name. False leaves the caller to clean up.
 bool Downloader::storeDownload()
 {
-    writeFile(0, 0);
+    writeAvailable();
     if (writeFailed || reply->bytesAvailable() > 0) {
         qCWarning(lcUpdate) << "download not completely written:" << partPath();
+        return false;
+    }
+    // A body without bytes still gives a file.
+    if (!partFile && !openPartFile())
+        return false;
+    partFile->close();
+    const bool written = partFile->error() == QFileDevice::NoError;
+    partFile.reset();
+    if (!written) {
+        qCWarning(lcUpdate) << "cannot write" << partPath();
         return false;
     }
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -326,7 +397,8 @@ bool Downloader::storeDownload()
         qCWarning(lcUpdate) << "download has" << size << "bytes, announced" << announced.toLongLong();
         return false;
     }
-    if (!matchesSha256(partPath())) {
+    // Counted while it was written: the file is not read again.
+    if (expectedSha256.isEmpty() || writtenSha256.result() != expectedSha256) {
         qCWarning(lcUpdate) << "download does not match its SHA-256 digest:" << partPath();
         return false;
     }
@@ -443,6 +515,7 @@ void Downloader::cancelDownload()
 
 void Downloader::onReadyRead()
 {
+    writeAvailable();
 }
 
 void Downloader::onError(QNetworkReply::NetworkError)

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QNetworkReply>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
 
+#include <memory>
+
+class QFile;
 class QNetworkAccessManager;
 
 namespace Ui {
@@ -17,7 +21,8 @@ class Downloader;
 // sizes and time left, the data appended to "<name>.part" in the download
 // folder and renamed when complete, then the offer to start it. The file is
 // only kept, and only started, when its SHA-256 digest matches the one the
-// manifest announced.
+// manifest announced. The data goes to disk as it arrives: the transfer holds
+// at most a few MiB in memory, however fast or large the server's answer.
 class Downloader : public QWidget
 {
     Q_OBJECT
@@ -70,6 +75,9 @@ private:
     QString partPath() const;
     QString finalPath() const;
     void beginDownload(const QUrl &url);
+    void writeAvailable();
+    bool openPartFile();
+    void failWrite();
     void followRedirect();
     bool storeDownload();
     bool matchesSha256(const QString &path) const;
@@ -90,4 +98,8 @@ private:
     QByteArray expectedSha256;
     int redirectCount = 0;
     bool writeFailed = false;
+    // The ".part" file, open for the whole transfer once data has come, and
+    // the digest of everything written to it.
+    std::unique_ptr<QFile> partFile;
+    QCryptographicHash writtenSha256{QCryptographicHash::Sha256};
 };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -43,6 +44,43 @@ JobProgressDialog::JobProgressDialog(const QString &labelText, const QString &ca
 bool JobProgressDialog::wasCanceled() const
 {
     return canceledOnce;
+}
+
+void JobProgressDialog::showProgress(int value, const QString &labelText)
+{
+    pendingLabel = labelText;
+    labelPending = true;
+    showProgress(value);
+}
+
+// setValue() of a window-modal progress dialog runs the event loop. In there
+// come the next reports, the worker's results with whatever boxes they open,
+// and the worker's end, which finishes the dialog. So the label is set before
+// the value, a report that arrives meanwhile only leaves its value for the
+// call further down the stack (rather than nesting one more event loop per
+// queued report), and after each setValue() the dialog is checked again
+// before anything touches it.
+void JobProgressDialog::showProgress(int value)
+{
+    if (canceledOnce || finished)
+        return;
+    pendingValue = value;
+    valuePending = true;
+    if (showingProgress)
+        return;
+    const QPointer<JobProgressDialog> self(this);
+    showingProgress = true;
+    while (valuePending && !canceledOnce && !finished) {
+        valuePending = false;
+        if (labelPending) {
+            labelPending = false;
+            setLabelText(pendingLabel);
+        }
+        setValue(pendingValue);
+        if (!self)
+            return;
+    }
+    showingProgress = false;
 }
 
 int JobProgressDialog::exec()

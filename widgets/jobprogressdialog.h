@@ -30,6 +30,12 @@ public:
     // its own cancel() sets, and that would hide the dialog.
     bool wasCanceled() const;
 
+    // A worker's progress, delivered queued: the bar's value, and the label's
+    // text when given. Ignored once cancelled or finished. Safe to call from
+    // inside the event loop that an earlier call runs (see the .cpp).
+    void showProgress(int value);
+    void showProgress(int value, const QString &labelText);
+
     // An exec() after finish() returns at once.
     int exec() override;
     // Close requests and Escape end up here: they ask to cancel.
@@ -53,4 +59,11 @@ private:
     QPushButton *cancelButton = nullptr;
     bool canceledOnce = false;
     bool finished = false;
+    // The latest report not shown yet, and whether a showProgress() further
+    // down the stack is showing reports.
+    int pendingValue = 0;
+    QString pendingLabel;
+    bool valuePending = false;
+    bool labelPending = false;
+    bool showingProgress = false;
 };

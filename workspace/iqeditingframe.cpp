@@ -34,7 +34,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
@@ -660,7 +659,7 @@ void IQEditingFrame::exportCurrentImage()
             });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &QThread::finished, &progress, &JobProgressDialog::finish);
-    connect(worker, &IQExportThread::saving, &progress, &QProgressDialog::setValue);
+    connect(worker, &IQExportThread::saving, &progress, qOverload<int>(&JobProgressDialog::showProgress));
     worker->start(QThread::InheritPriority);
     progress.exec();
 }
@@ -685,22 +684,18 @@ void IQEditingFrame::batchConvert(const QStringList &paths)
     }
 
     // Cancel only asks the worker to stop: the dialog stays, and keeps the
-    // page blocked, until the worker has finished its current file.
-    auto *progress = new JobProgressDialog(tr("Convert"), tr("Cancel"), 0, int(paths.size()), this);
+    // page blocked, until the worker has finished its current file. The
+    // dialog belongs to this call: the worker's end can arrive inside the
+    // event loop of its setValue(), and exec() only returns after that.
+    JobProgressDialog progress(tr("Convert"), tr("Cancel"), 0, int(paths.size()), this);
     auto *worker = new IQConvertThread(paths, &settings, options, new IQConvertEngine(&settings));
-    connect(progress, &QProgressDialog::canceled, worker, &IQConvertThread::stop);
-    connect(worker, &QThread::finished, progress, &QObject::deleteLater);
-    connect(worker, &QThread::finished, progress, &JobProgressDialog::finish);
+    connect(&progress, &QProgressDialog::canceled, worker, &IQConvertThread::stop);
+    connect(worker, &QThread::finished, &progress, &JobProgressDialog::finish);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    const QPointer<JobProgressDialog> shown(progress);
-    connect(worker, &IQConvertThread::converting, this, [shown](int index, const QString &file) {
-        if (!shown || shown->wasCanceled())
-            return;
-        shown->setLabelText(file);
-        shown->setValue(index);
-    });
+    connect(worker, &IQConvertThread::converting, &progress,
+            qOverload<int, const QString &>(&JobProgressDialog::showProgress));
     worker->start(QThread::InheritPriority);
-    progress->exec();
+    progress.exec();
 }
 
 void IQEditingFrame::composeIcon(int kind)

@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -159,6 +160,25 @@ QAction *menuAction(QPushButton *button, const QString &text)
     return nullptr;
 }
 
+// A page that is busy for a while when a run's first queued call reaches it
+// (a worker's signal), so that the worker runs ahead and its reports, its
+// results and its end are all queued by the time the page gets to them.
+class BusyOnFirstCall : public QObject
+{
+public:
+    bool armed = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (armed && event->type() == QEvent::MetaCall) {
+            armed = false;
+            QThread::msleep(300);
+        }
+        return false;
+    }
+};
+
 // The arguments of the one browserItems() a spy caught.
 struct Handed {
     QStringList list;
@@ -189,6 +209,7 @@ private slots:
 
     void batchRename();
     void cancelWhileRenaming();
+    void renameFailuresOnASlowPage();
 
     void queuedDuringRemoval_data();
     void queuedDuringRemoval();
@@ -467,6 +488,79 @@ void TestBrowserPage::cancelWhileRenaming()
     const QStringList entries = folderEntries(folder);
     QTest::qWait(300);
     QCOMPARE(folderEntries(folder), entries);
+}
+
+// Many files renamed in place, a few of them gone, on a page too slow to keep
+// up with the worker: its progress reports queue up, and the progress update
+// of one of them runs the event loop, where the "Rename failed." box opens and
+// the worker's end arrives while other work on the page waits on the loop.
+// Run after run the box is answered, the page stays whole and every tile that
+// could be renamed shows its new name.
+void TestBrowserPage::renameFailuresOnASlowPage()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("slow"));
+    QVERIFY(QDir().mkpath(folder));
+    const int count = 100;
+    QStringList files = writePictures(folder, numberedPictureNames(count));
+    QCOMPARE(files.size(), count);
+
+    ShownPage shown;
+    QVERIFY(shown.exposed);
+    GrabOnFailure grab(&shown.host);
+    shown.page->addFiles(files);
+    shown.selectAll();
+    QStringList missing;
+    for (const int row : {3, 40, 50, 80, 98}) {
+        QVERIFY(QFile::remove(files.at(row)));
+        missing << files.at(row);
+    }
+    const QString failureText = missing.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nRename failed.");
+
+    BusyOnFirstCall busy;
+    shown.page->installEventFilter(&busy);
+    // Work on the page that takes a while and waits on the event loop,
+    // deleting what is due (as QTest::qWait does): it runs inside the box too.
+    QTimer waiting;
+    connect(&waiting, &QTimer::timeout, shown.page, [] {
+        QThread::usleep(200);
+        QTest::qWait(0);
+    });
+    waiting.start(1);
+    MessageBoxAnswers boxes;
+    for (int run = 1; run <= 20; ++run) {
+        const QString newName = QStringLiteral("Run%1").arg(run);
+        ModalAnswer<IQBatchRenameDialog> rename([&newName](IQBatchRenameDialog *dialog) {
+            auto *edit = control<QLineEdit>(dialog, "newNameEdit");
+            edit->selectAll();
+            QTest::keyClicks(edit, newName);
+            QTest::mouseClick(control<QPushButton>(dialog, "convertButton"), Qt::LeftButton);
+        });
+        busy.armed = true;
+        shown.click("batchButn");
+        QVERIFY2(rename.seen, qPrintable(newName));
+        QCOMPARE(boxes.seen.size(), run);
+        QCOMPARE(boxes.seen.last().text, failureText);
+        QTRY_VERIFY(shown.page->findChildren<JobProgressDialog *>().isEmpty());
+
+        const QStringList listed = shown.page->allFilePaths();
+        const QStringList names = shown.tileNames();
+        QCOMPARE(listed.size(), files.size());
+        QCOMPARE(names.size(), files.size());
+        for (int row = 0; row < listed.size(); ++row) {
+            const QString &name = names.at(row);
+            if (missing.contains(files.at(row))) {
+                QCOMPARE(listed.at(row), files.at(row));
+            } else {
+                QVERIFY2(QFileInfo::exists(listed.at(row)), qPrintable(listed.at(row)));
+                QVERIFY2(name.startsWith(newName + QLatin1Char('_')), qPrintable(name));
+            }
+            QCOMPARE(name, QFileInfo(listed.at(row)).fileName());
+        }
+        files = listed;
+        QCOMPARE(shown.countText(), QString::number(count) + QStringLiteral(" Photo(s)"));
+        QCOMPARE(shown.selectedRows().size(), files.size());
+        QCOMPARE(shown.buttonsEnabled(), (QList<bool>{true, true, true, true}));
+    }
 }
 
 enum class Queued { RemoveClick, ConvertSelected };

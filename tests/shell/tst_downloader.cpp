@@ -12,13 +12,20 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
 
 using testsupport::MessageBoxAnswers;
 using testsupport::TestHttpServer;
+using testsupport::TestHttpServerThread;
 
 namespace {
 
@@ -43,6 +50,65 @@ T *child(QWidget *window, const char *name)
 }
 
 const QString cannotExecute = QStringLiteral("Cannot execute downloaded package!");
+
+// splitmix64: the 8-byte word at index word of the stream below.
+quint64 streamWord(quint64 word)
+{
+    quint64 z = (word + 1) * 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// Bytes offset to offset + length of an endless stream that is the same at
+// every call, for a body that is made as it is sent and never stored.
+QByteArray streamBytes(qint64 offset, qint64 length)
+{
+    const qint64 first = offset / 8;
+    const qint64 words = (offset + length + 7) / 8 - first;
+    QByteArray covering(words * 8, Qt::Uninitialized);
+    for (qint64 i = 0; i < words; ++i) {
+        const quint64 word = qToLittleEndian(streamWord(quint64(first + i)));
+        memcpy(covering.data() + i * 8, &word, 8);
+    }
+    return covering.mid(offset - first * 8, length);
+}
+
+// The resident size of this process in bytes, or -1.
+qint64 residentBytes(const char *field = "VmRSS:")
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// A small file system of its own, for a disk that runs full; unmounted with
+// the object.
+struct SmallDisk {
+    QString path;
+    bool mounted = false;
+
+    SmallDisk(const QString &folder, const QByteArray &size)
+        : path(folder)
+    {
+        QDir().mkpath(folder);
+        mounted = QProcess::execute(QStringLiteral("mount"),
+                                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                     QStringLiteral("size=") + QString::fromLatin1(size), QStringLiteral("tmpfs"),
+                                     folder})
+            == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {path});
+    }
+};
 
 } // namespace
 
@@ -70,6 +136,9 @@ private slots:
     void halfwayThenMandatoryCancel_data();
     void halfwayThenMandatoryCancel();
     void cancelBeforeStart();
+    void writeFails_data();
+    void writeFails();
+    void largeDownloadStaysOutOfMemory();
     void startInstaller_data();
     void startInstaller();
 
@@ -422,6 +491,121 @@ void TestDownloader::cancelBeforeStart()
         QCOMPARE(m_quits, mandatory ? 1 : 0);
         QVERIFY(boxes.seen.isEmpty());
     }
+}
+
+void TestDownloader::writeFails_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<bool>("mandatory");
+    QTest::newRow("part name taken by a folder") << false << true;
+    QTest::newRow("disk full") << true << false;
+}
+
+// Bytes that cannot be written fail the download at once: the transfer
+// stops (it would otherwise have to wait in memory), the error is shown and
+// no partial file is left.
+void TestDownloader::writeFails()
+{
+    QFETCH(bool, diskFull);
+    QFETCH(bool, mandatory);
+
+    const QByteArray content = randomBytes(4 * 1024 * 1024);
+    TestHttpServer server;
+    server.serve("/setup.bin", content);
+    std::unique_ptr<SmallDisk> disk;
+    if (diskFull) {
+        disk = std::make_unique<SmallDisk>(folder(), "1m");
+        if (!disk->mounted)
+            QSKIP("cannot mount a small file system here");
+    } else {
+        QVERIFY(QDir().mkpath(folder() + QStringLiteral("/setup.bin.part/inside")));
+    }
+
+    Downloader downloader;
+    prepare(downloader, content, mandatory);
+    QSignalSpy finished(&downloader, &Downloader::downloadFinished);
+    MessageBoxAnswers boxes;
+    downloader.startDownload(server.url("/setup.bin"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 30000);
+    QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Error"));
+    QCOMPARE(boxes.seen.at(0).text, cannotExecute);
+    QCOMPARE(m_quits, mandatory ? 1 : 0);
+    QTest::qWait(200);
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!QFile::exists(folder() + QStringLiteral("/setup.bin")));
+    QVERIFY(!QFileInfo(folder() + QStringLiteral("/setup.bin.part")).isFile());
+}
+
+// 512 MiB from a server on its own thread, which sends faster than the file
+// is written: the download is complete and right, and this process's resident
+// memory hardly grows meanwhile.
+void TestDownloader::largeDownloadStaysOutOfMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed memory resident for a while: the bound cannot
+    // be measured there, the transfer itself still can.
+    constexpr qint64 size = 64LL * 1024 * 1024;
+    constexpr bool measured = false;
+#else
+    constexpr qint64 size = 512LL * 1024 * 1024;
+    constexpr bool measured = true;
+#endif
+    constexpr qint64 allowedGrowth = 64LL * 1000 * 1000;
+    if (residentBytes() < 0)
+        QSKIP("no /proc/self/status here");
+
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (qint64 offset = 0; offset < size; offset += 4 * 1024 * 1024)
+        digest.addData(streamBytes(offset, 4 * 1024 * 1024));
+    auto server = std::make_unique<TestHttpServer>();
+    QVERIFY(server->isListening());
+    TestHttpServer::Response big;
+    big.generate = &streamBytes;
+    big.generatedSize = size;
+    server->serve("/big.bin", big);
+    TestHttpServerThread running(std::move(server));
+
+    Downloader downloader;
+    downloader.setDownloadDir(folder());
+    downloader.setUrlId(QStringLiteral("manifest-address"));
+    downloader.setFileName(QStringLiteral("big.bin"));
+    downloader.setSha256(QString::fromLatin1(digest.result().toHex()));
+    downloader.setUseCustomInstallProcedures(true);
+    QSignalSpy finished(&downloader, &Downloader::downloadFinished);
+    MessageBoxAnswers boxes;
+
+    // The peak since now, as the kernel counts it where it lets it be reset,
+    // and as sampled all along in any case.
+    QFile peakReset(QStringLiteral("/proc/self/clear_refs"));
+    const bool peakCounted = peakReset.open(QIODevice::WriteOnly) && peakReset.write("5") == 1;
+    peakReset.close();
+    const qint64 before = residentBytes();
+    qint64 peak = before;
+    auto sample = [&peak] { peak = std::max(peak, residentBytes()); };
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, sample);
+    sampler.start(10);
+    downloader.startDownload(running.url("/big.bin"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1 || !boxes.seen.isEmpty(), 240000);
+    sample();
+    if (peakCounted)
+        peak = std::max(peak, residentBytes("VmHWM:"));
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(finished.size(), 1);
+    const QString path = folder() + QStringLiteral("/big.bin");
+    QCOMPARE(QFileInfo(path).size(), size);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCryptographicHash written(QCryptographicHash::Sha256);
+    QVERIFY(written.addData(&file));
+    QCOMPARE(written.result(), digest.result());
+    qInfo("resident memory grew by %lld MB during the download", (peak - before) / 1000000);
+    if (measured)
+        QVERIFY2(peak - before < allowedGrowth,
+                 qPrintable(QStringLiteral("grew by %1 bytes").arg(peak - before)));
 }
 
 void TestDownloader::startInstaller_data()

@@ -12,6 +12,9 @@ namespace testsupport {
 
 namespace {
 
+// A generated body is topped up whenever less than this waits to be sent.
+constexpr qint64 streamQueued = 1024 * 1024;
+
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
@@ -185,14 +188,20 @@ void TestHttpServer::respond(QTcpSocket *socket, const Request &request)
         response.body = "not found";
     }
 
+    const qint64 length = response.generate ? response.generatedSize : response.body.size();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
         + "\r\nConnection: close\r\n";
     if (response.sendLength)
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto &header : response.headers)
         head += header.first + ": " + header.second + "\r\n";
     head += "\r\n";
     socket->write(head);
+
+    if (response.generate) {
+        stream(socket, response);
+        return;
+    }
 
     if (response.pauseAt >= 0 && response.pauseAt < response.body.size()) {
         const qint64 first = std::max<qint64>(response.pauseAt - 1, 0);
@@ -219,6 +228,47 @@ void TestHttpServer::respond(QTcpSocket *socket, const Request &request)
     }
     socket->write(response.body);
     socket->disconnectFromHost();
+}
+
+void TestHttpServer::stream(QTcpSocket *socket, const Response &response)
+{
+    auto sent = std::make_shared<qint64>(0);
+    auto topUp = [socket, sent, generate = response.generate, size = response.generatedSize] {
+        while (*sent < size && socket->bytesToWrite() < streamQueued) {
+            const QByteArray piece = generate(*sent, std::min(streamQueued, size - *sent));
+            if (piece.isEmpty())
+                break;
+            socket->write(piece);
+            *sent += piece.size();
+        }
+        if (*sent >= size && socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QIODevice::bytesWritten, socket, topUp);
+    topUp();
+}
+
+TestHttpServerThread::TestHttpServerThread(std::unique_ptr<TestHttpServer> server)
+    : m_root(server->url(""))
+    , m_listening(server->isListening())
+{
+    TestHttpServer *running = server.release();
+    running->setParent(nullptr);
+    running->moveToThread(&m_thread);
+    // Deleted on its own thread, once that thread's loop has ended.
+    QObject::connect(&m_thread, &QThread::finished, running, &QObject::deleteLater);
+    m_thread.start();
+}
+
+TestHttpServerThread::~TestHttpServerThread()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QUrl TestHttpServerThread::url(const QByteArray &path) const
+{
+    return QUrl(m_root.toString() + QString::fromLatin1(path));
 }
 
 } // namespace testsupport

@@ -7,7 +7,11 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QThread>
 #include <QUrl>
+
+#include <functional>
+#include <memory>
 
 class QTcpServer;
 class QTcpSocket;
@@ -35,6 +39,11 @@ public:
         // those bytes comes a moment after the others, so that the client's
         // progress report (a few per second at most) reaches the pause point.
         qint64 pauseAt = -1;
+        // With a generator the body is made instead: generatedSize bytes,
+        // asked for piece by piece as the socket drains, never held whole.
+        // Runs on the server's thread.
+        std::function<QByteArray(qint64 offset, qint64 length)> generate;
+        qint64 generatedSize = 0;
     };
 
     struct Request
@@ -77,6 +86,7 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void respond(QTcpSocket *socket, const Request &request);
+    void stream(QTcpSocket *socket, const Response &response);
 
     struct Held
     {
@@ -89,6 +99,23 @@ private:
     QHash<QTcpSocket *, QByteArray> m_pending;
     QList<Request> m_requests;
     QList<Held> m_held;
+};
+
+// Runs a server, set up already, on a thread of its own until destroyed, so
+// that the pace of the client's event loop is not the server's.
+class TestHttpServerThread
+{
+public:
+    explicit TestHttpServerThread(std::unique_ptr<TestHttpServer> server);
+    ~TestHttpServerThread();
+
+    bool isListening() const { return m_listening; }
+    QUrl url(const QByteArray &path) const;
+
+private:
+    QThread m_thread;
+    QUrl m_root;
+    bool m_listening = false;
 };
 
 } // namespace testsupport
