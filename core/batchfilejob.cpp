@@ -1,5 +1,6 @@
 #include "batchfilejob.h"
 
+#include "batchmemorybudget.h"
 #include "imagesequencereader.h"
 #include "iqconvertengine.h"
 #include "iqgifskisavinghelper.h"
@@ -22,6 +23,7 @@ BatchFileJob::BatchFileJob(const BatchJobContext &context, int index, const QStr
 
 BatchFileJob::~BatchFileJob()
 {
+    releaseMemory();
     for (const QString &temporary : std::as_const(m_outputs)) {
         if (!temporary.isEmpty())
             QFile::remove(temporary);
@@ -80,13 +82,48 @@ bool BatchFileJob::readFirst()
         const int imageCount = reader.imageCount();
         m_count = qMax(1, imageCount);
         reduceDecode(imageCount);
-        m_first = m_images->read(0);
+        holdMemory();
+        // The wait may have been long: a batch stopped meanwhile reads no more.
+        if (!stopped())
+            m_first = m_images->read(0);
     }
     m_decodedSize = m_first.size();
     m_unreadable = m_first.isNull();
-    if (m_unreadable)
+    if (m_unreadable) {
         m_images.reset();
+        releaseMemory();
+    }
     return !m_unreadable;
+}
+
+void BatchFileJob::holdMemory()
+{
+    BatchMemoryBudget *budget = m_context.memory;
+    if (!budget)
+        return;
+    const QImageReader &reader = m_images->reader();
+    const QSize declared = reader.size();
+    if (declared.isEmpty()) {
+        // Nothing tells how large it is: it runs alone.
+        m_heldBytes = budget->bytes();
+    } else {
+        const QSize scaled = reader.scaledSize();
+        const QSize decoded = scaled.isEmpty() ? declared : scaled;
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize upright = m_fullSize.isValid() ? m_fullSize : (turned ? declared.transposed() : declared);
+        const QSize output = m_context.settings
+            ? IQConvertEngine::outputSize(upright.width(), upright.height(), *m_context.settings)
+            : upright;
+        m_heldBytes = BatchMemoryBudget::shareOf(decoded, reader.imageFormat(), output);
+    }
+    budget->acquire(m_index, m_heldBytes);
+}
+
+void BatchFileJob::releaseMemory()
+{
+    if (m_heldBytes > 0)
+        m_context.memory->release(m_heldBytes);
+    m_heldBytes = 0;
 }
 
 void BatchFileJob::reduceDecode(int imageCount)
@@ -133,8 +170,10 @@ QString BatchFileJob::temporaryPath(int k) const
 
 void BatchFileJob::convert()
 {
-    if (m_unreadable)
+    if (m_unreadable) {
+        releaseMemory();
         return;
+    }
     if (m_context.options.format == OutputGif || m_context.options.format == OutputWebp)
         convertAnimation();
     else if (framesAsFiles())
@@ -144,6 +183,7 @@ void BatchFileJob::convert()
     m_first = QImage();
     // Done reading: the worker may now put an output over this very file.
     m_images.reset();
+    releaseMemory();
 }
 
 void BatchFileJob::convertAnimation()

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 
+class BatchMemoryBudget;
 class IQConvertEngine;
 class IQConvertSettings;
 class ImageSequenceReader;
@@ -30,6 +31,8 @@ struct BatchJobContext
     // batchTemporaryStem(outputDir): temporary outputs are named from it.
     QString temporaryStem;
     const std::atomic<bool> *stop = nullptr;
+    // What the jobs may hold in pixels at once; none: no limit.
+    BatchMemoryBudget *memory = nullptr;
 };
 
 // One source file of a batch: read with its orientation applied, every frame
@@ -42,7 +45,9 @@ struct BatchJobContext
 //
 // The work comes in two steps: readFirst() reads the first image, convert()
 // converts and encodes. run() does both on a helper thread and lets the
-// worker wait for each with waitFirstRead() and waitDone().
+// worker wait for each with waitFirstRead() and waitDone(). The job takes its
+// share of the batch's memory budget before it decodes and gives it back once
+// convert() is done.
 class BatchFileJob
 {
 public:
@@ -83,6 +88,10 @@ private:
     // True when the stop flag says to drop the rest of this file.
     bool stopped() const;
     void reduceDecode(int imageCount);
+    // Waits for this job's share of the memory budget, from the reader's
+    // declared size and format.
+    void holdMemory();
+    void releaseMemory();
     QImage readImage(int k);
     QImage convertedImage(int k);
     QString temporaryPath(int k) const;
@@ -103,6 +112,7 @@ private:
     QSize m_fullSize;
     int m_count = 1;
     bool m_unreadable = true;
+    qint64 m_heldBytes = 0;
     std::atomic<bool> m_live{false};
     QStringList m_outputs;
 

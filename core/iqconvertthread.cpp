@@ -216,7 +216,7 @@ private:
 IQConvertThread::IQConvertThread(QStringList files, IQConvertSettings *settings, BatchOutputOptions *options,
                                  IQConvertEngine *engine)
     : m_files(std::move(files)), m_settings(settings), m_options(options), m_engine(engine),
-      m_threadCount(QThread::idealThreadCount())
+      m_threadCount(QThread::idealThreadCount()), m_memoryBudget(BatchMemoryBudget::defaultBytes())
 {
 }
 
@@ -231,6 +231,11 @@ void IQConvertThread::setThreadCount(int count)
     m_threadCount = qMax(1, count);
 }
 
+void IQConvertThread::setMemoryBudget(qint64 bytes)
+{
+    m_memoryBudget = bytes;
+}
+
 void IQConvertThread::stop()
 {
     m_stop.store(true);
@@ -240,6 +245,9 @@ void IQConvertThread::run()
 {
     applyImageAllocationLimit();
     m_written.clear();
+    // Outlives the scheduler: jobs still holding a share give it back as
+    // they are destroyed.
+    BatchMemoryBudget memory(m_memoryBudget);
     if (m_settings && m_options && m_engine) {
         BatchJobContext context(*m_options);
         context.engine = m_engine.get();
@@ -249,6 +257,7 @@ void IQConvertThread::run()
         removeStaleTemporaries(m_options->outputDir);
         context.temporaryStem = batchTemporaryStem(m_options->outputDir);
         context.stop = &m_stop;
+        context.memory = &memory;
 
         int number = m_settings->renameEnabled ? m_settings->renameStartNumber : 1;
         Scheduler scheduler(context, m_files, sourcesToReadInTurn(m_files, *m_options, context.extension),
@@ -263,6 +272,8 @@ void IQConvertThread::run()
             if (!job.readable()) {
                 // Unreadable: nothing written, and the number stays free.
                 scheduler.release(i);
+                if (!m_stop.load())
+                    emit convertFailed(i, m_files[i]);
                 continue;
             }
             // Live before the stop test, so that a job seeing a stop after
@@ -271,23 +282,27 @@ void IQConvertThread::run()
             if (m_stop.load())
                 break;
             scheduler.finish(i);
-            placeOutputs(job, base, keepBase, number);
+            const int placed = placeOutputs(job, base, keepBase, number);
             scheduler.release(i);
+            if (placed == 0 && !m_stop.load())
+                emit convertFailed(i, m_files[i]);
             ++number;
             if (m_stop.load())
                 break;
         }
     }
+    m_memoryUse = memory.use();
     emit convertFinished(m_files);
 }
 
-void IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number)
+int IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number)
 {
     const QString extension = outputFormatExtension(m_options->format);
     const bool frames = job.framesAsFiles();
+    int placed = 0;
     for (int k = 0; k < job.outputCount(); ++k) {
         if (frames && m_stop.load())
-            return;
+            return placed;
         const QString temporary = job.output(k);
         if (temporary.isEmpty())
             continue;
@@ -297,6 +312,8 @@ void IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool 
         if (putInPlace(temporary, path)) {
             job.released(k);
             m_written.insert(path);
+            ++placed;
         }
     }
+    return placed;
 }

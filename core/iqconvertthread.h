@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batchmemorybudget.h"
+
 #include <QRunnable>
 #include <QSet>
 #include <QString>
@@ -40,6 +42,13 @@ public:
     // this thread. The machine's core count unless set before start.
     void setThreadCount(int count);
 
+    // The bytes of pixels the batch's jobs may hold at once (see
+    // BatchMemoryBudget); BatchMemoryBudget::defaultBytes() unless set before
+    // start.
+    void setMemoryBudget(qint64 bytes);
+    // What the last run held: valid once the thread has finished.
+    BatchMemoryBudget::Use memoryUse() const { return m_memoryUse; }
+
     void run() override;
 
     // The base name of a source's output: the rename option's new name (with
@@ -63,13 +72,17 @@ public slots:
 
 signals:
     void converting(int index, const QString &file);
+    // The file at index gave no output: it could not be read, decoded or
+    // written. Not emitted for a file that a stop cut short.
+    void convertFailed(int index, const QString &file);
     void convertFinished(const QStringList &files);
 
 private:
     class Scheduler;
 
-    // Puts the job's results in place under their final names.
-    void placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number);
+    // Puts the job's results in place under their final names; returns how
+    // many it placed.
+    int placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number);
 
     QStringList m_files;
     IQConvertSettings *m_settings;
@@ -77,6 +90,8 @@ private:
     std::unique_ptr<IQConvertEngine> m_engine;
     std::atomic<bool> m_stop{false};
     int m_threadCount;
+    qint64 m_memoryBudget;
+    BatchMemoryBudget::Use m_memoryUse;
     // Paths written by this batch: even with overwrite on, a second source
     // with the same name must not replace the first one's output.
     QSet<QString> m_written;

@@ -31,6 +31,7 @@
 #include <QImageReader>
 #include <QKeySequence>
 #include <QListWidgetItem>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
@@ -64,6 +65,10 @@ constexpr int pathRole = Qt::UserRole + 2;
 
 // The failure of a Save As is told once its progress dialog has gone.
 constexpr int failureNoticeDelayMs = 10;
+
+// A batch of hundreds may fail whole (a full disk): the notice names this
+// many files and stays on the screen.
+constexpr int listedFailures = 20;
 
 enum IconKind {
     IconIco = 0,
@@ -694,8 +699,33 @@ void IQEditingFrame::batchConvert(const QStringList &paths)
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &IQConvertThread::converting, &progress,
             qOverload<int, const QString &>(&JobProgressDialog::showProgress));
+    // Every report arrives before the worker's finished ends the dialog's
+    // loop; shared, so that the list outlives this call whatever comes late.
+    const auto notConverted = std::make_shared<QStringList>();
+    connect(worker, &IQConvertThread::convertFailed, this,
+            [notConverted](int, const QString &file) { *notConverted << file; });
     worker->start(QThread::InheritPriority);
     progress.exec();
+    if (!notConverted->isEmpty())
+        reportNotConverted(*notConverted);
+}
+
+void IQEditingFrame::reportNotConverted(const QStringList &failed)
+{
+    // The label ends with the language's colon; a full-width one needs no
+    // blank after it.
+    const QString label = tr("IDS_BATCH_NOT_CONVERTED");
+    const QString gap = label.endsWith(QChar(0xFF1A)) ? QString() : QStringLiteral(" ");
+    QStringList lines{label + gap + QLocale().toString(failed.size()), QString()};
+    for (const QString &path : failed.mid(0, listedFailures))
+        lines << QFileInfo(path).fileName();
+    if (failed.size() > listedFailures)
+        lines << QStringLiteral("\u2026");
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), lines.join(QLatin1Char('\n')),
+                    QMessageBox::Ok, this);
+    // File names are shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void IQEditingFrame::composeIcon(int kind)

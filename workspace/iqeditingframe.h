@@ -101,6 +101,9 @@ private:
     // modally and returns once its worker has finished.
     void exportCurrentImage();
     void batchConvert(const QStringList &paths);
+    // One warning with the count and the names of the files of a batch
+    // that gave no output.
+    void reportNotConverted(const QStringList &failed);
     void composeIcon(int kind);
     void pausePlayback();
     // The document's first image, upright, converted with the page's settings;

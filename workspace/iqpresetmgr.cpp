@@ -129,6 +129,11 @@ void IQPresetMgr::closeDatabase()
     database.close();
 }
 
+QString IQPresetMgr::databaseFile() const
+{
+    return database.databaseName();
+}
+
 void IQPresetMgr::ensureTable()
 {
     if (database.tables(QSql::Tables).contains(kTable))

@@ -53,6 +53,8 @@ public:
 
     void openDatabase();
     void closeDatabase();
+    // The database file, to name it to the user when it cannot be used.
+    QString databaseFile() const;
 
 private:
     void ensureTable();

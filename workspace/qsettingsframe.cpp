@@ -4,6 +4,7 @@
 #include "iqpresetmgr.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -110,8 +111,13 @@ void QSettingsFrame::on_addPresetButn_clicked()
         warn(problem);
         return;
     }
-    if (!IQPresetMgr::instance()->insert(name, *settings))
+    IQPresetMgr *store = IQPresetMgr::instance();
+    if (!store->insert(name, *settings)) {
+        // A database that cannot be opened or written is left as it is: the
+        // user is told which file it is and may move it away.
+        warn(tr("IDS_PRESET_NOT_SAVED") + QLatin1Char('\n') + QDir::toNativeSeparators(store->databaseFile()));
         return;
+    }
 
     // Chosen by position: a lookup by text could find another entry.
     QComboBox *combo = ui->presetComboBox;

@@ -539,6 +539,10 @@ Do you want to replace it?</source>
         <source>Do you want to remove this preset?</source>
         <translation>هل تريد إزالة هذا الإعداد المسبق؟</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>تعذّر حفظ الإعداد المسبق في قاعدة بيانات الإعدادات المسبقة:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Do you want to replace it?</source>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>عرض الصورة وارتفاعها غير متساويين، يرجى تغيير حجمها والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>ملفات لم يتم تحويلها:</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,10 @@ Do you want to replace it?</source>
         <source>Do you want to remove this preset?</source>
         <translation>确定要删除此预设吗？</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>无法将预设保存到预设数据库：</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Do you want to replace it?</source>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>图像的宽度和高度不相等，请调整大小后重试。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>未能转换的文件：</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,10 @@ Vil du erstatte den?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Vil du fjerne denne forudindstilling?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>Forudindstillingen kunne ikke gemmes i databasen med forudindstillinger:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Vil du erstatte den?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>Billedets bredde og højde er ikke ens. Ændr størrelsen, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Filer, der ikke blev konverteret:</translation>
     </message>
 </context>
 </TS>

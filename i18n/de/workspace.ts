@@ -539,6 +539,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Möchten Sie diese Voreinstellung entfernen?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>Die Voreinstellung konnte nicht in der Datenbank der Voreinstellungen gespeichert werden:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>Breite und Höhe des Bildes sind nicht gleich. Bitte ändern Sie die Größe und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Nicht konvertierte Dateien:</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,10 @@ Wilt u het bestand vervangen?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Wilt u deze voorinstelling verwijderen?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>De voorinstelling kon niet worden opgeslagen in de database met voorinstellingen:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Wilt u het bestand vervangen?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>De breedte en hoogte van de afbeelding zijn niet gelijk. Wijzig het formaat en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Niet geconverteerde bestanden:</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,10 @@ Do you want to replace it?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Do you want to remove this preset?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>The preset could not be saved in the preset database:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Do you want to replace it?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>The width and height of the image are not equal, please resize it and try again.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Files not converted:</translation>
     </message>
 </context>
 </TS>

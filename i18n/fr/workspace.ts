@@ -539,6 +539,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Voulez-vous supprimer ce préréglage ?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>Le préréglage n’a pas pu être enregistré dans la base de données des préréglages :</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>La largeur et la hauteur de l’image ne sont pas égales. Redimensionnez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Fichiers non convertis :</translation>
     </message>
 </context>
 </TS>

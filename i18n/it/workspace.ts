@@ -539,6 +539,10 @@ Vuoi sostituirlo?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Vuoi rimuovere questa preimpostazione?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>Impossibile salvare la preimpostazione nel database delle preimpostazioni:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>La larghezza e l’altezza dell’immagine non sono uguali. Ridimensionala e riprova.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>File non convertiti:</translation>
     </message>
 </context>
 </TS>

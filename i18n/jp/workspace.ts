@@ -539,6 +539,10 @@ Do you want to replace it?</source>
         <source>Do you want to remove this preset?</source>
         <translation>このプリセットを削除しますか？</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>プリセットをプリセットのデータベースに保存できませんでした：</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Do you want to replace it?</source>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>画像の幅と高さが等しくありません。サイズを変更してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>変換できなかったファイル：</translation>
     </message>
 </context>
 </TS>

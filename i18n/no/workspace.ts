@@ -539,6 +539,10 @@ Vil du erstatte den?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Vil du fjerne denne forhåndsinnstillingen?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>Forhåndsinnstillingen kunne ikke lagres i databasen for forhåndsinnstillinger:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Vil du erstatte den?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>Bildets bredde og høyde er ikke like. Endre størrelsen og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Filer som ikke ble konvertert:</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,10 @@ Deseja substituí-lo?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Deseja remover esta predefinição?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>Não foi possível salvar a predefinição no banco de dados de predefinições:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>A largura e a altura da imagem não são iguais. Redimensione-a e tente novamente.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Arquivos não convertidos:</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,10 @@ Do you want to replace it?</source>
         <source>Do you want to remove this preset?</source>
         <translation>Удалить этот шаблон?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>Не удалось сохранить шаблон в базе данных шаблонов:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Do you want to replace it?</source>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>Ширина и высота изображения не равны. Измените размер и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Файлы, которые не удалось преобразовать:</translation>
     </message>
 </context>
 </TS>

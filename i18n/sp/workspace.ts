@@ -539,6 +539,10 @@ Do you want to replace it?</source>
         <source>Do you want to remove this preset?</source>
         <translation>¿Desea eliminar este preajuste?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>No se pudo guardar el preajuste en la base de datos de preajustes:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Do you want to replace it?</source>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>El ancho y el alto de la imagen no son iguales. Cambie su tamaño e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Archivos no convertidos:</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,10 @@ Vill du ersätta den?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Vill du ta bort den här förinställningen?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>Förinställningen kunde inte sparas i databasen med förinställningar:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Vill du ersätta den?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>Bildens bredd och höjd är inte lika. Ändra storleken och försök igen.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Filer som inte konverterades:</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,10 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Do you want to remove this preset?</source>
         <translation>Bu ön ayarı kaldırmak istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>IDS_PRESET_NOT_SAVED</source>
+        <translation>Ön ayar, ön ayar veritabanına kaydedilemedi:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -612,6 +616,10 @@ Değiştirmek istiyor musunuz?</translation>
     <message>
         <source>The width and height of the image are not equal, please resize it and try again.</source>
         <translation>Görüntünün genişliği ile yüksekliği eşit değil. Lütfen yeniden boyutlandırıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NOT_CONVERTED</source>
+        <translation>Dönüştürülemeyen dosyalar:</translation>
     </message>
 </context>
 </TS>

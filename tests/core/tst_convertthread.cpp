@@ -1,6 +1,7 @@
 // The batch conversion worker: stop, unreadable files, every output branch,
-// numbering, name collisions, orientation and outputs over sources. Every
-// case runs once file after file on one thread and once on the pool.
+// numbering, name collisions, orientation, outputs over sources, the files
+// it reports as failed and its memory budget. Every case runs once file
+// after file on one thread and once on the pool.
 #include "batchoutputoptions.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -36,6 +38,16 @@ QImage solid(QSize size, QColor colour)
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+// An 8-bit grey picture with rows of every shade: the engine scales it on a
+// 32-bit copy.
+QString writeGreyPng(const QString &path, QSize size)
+{
+    QImage image(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y)
+        std::memset(image.scanLine(y), y % 256, size_t(size.width()));
+    return image.save(path, "PNG") ? path : QString();
 }
 
 QString writePng(const QString &path, QColor colour, QSize size = QSize(40, 30))
@@ -97,24 +109,32 @@ QString outputFolder(const QTemporaryDir &dir)
 struct BatchResult
 {
     QList<int> announced;
+    QList<int> failed;
     QStringList finished;
     int finishedCount = 0;
+    BatchMemoryBudget::Use memory;
 };
 
 // Runs one batch to its end on a worker of its own; stopAt >= 0 stops the
-// batch from a direct connection when that index is announced.
+// batch from a direct connection when that index is announced. A memory
+// budget of 0 leaves the worker's own.
 BatchResult runBatch(const QStringList &files, IQConvertSettings &settings, BatchOutputOptions &options,
-                     int threads, int stopAt = -1)
+                     int threads, int stopAt = -1, qint64 memoryBudget = 0)
 {
     BatchResult result;
     auto *worker = new IQConvertThread(files, &settings, &options, new IQConvertEngine(&settings));
     worker->setThreadCount(threads);
+    if (memoryBudget > 0)
+        worker->setMemoryBudget(memoryBudget);
     QObject::connect(worker, &IQConvertThread::converting, worker, [&, worker](int index, const QString &file) {
         result.announced << index;
         if (file != files.value(index))
             result.announced << -1;
         if (index == stopAt)
             worker->stop();
+    }, Qt::DirectConnection);
+    QObject::connect(worker, &IQConvertThread::convertFailed, worker, [&](int index, const QString &file) {
+        result.failed << (file == files.value(index) ? index : -1);
     }, Qt::DirectConnection);
     QObject::connect(worker, &IQConvertThread::convertFinished, worker, [&](const QStringList &list) {
         result.finished = list;
@@ -123,6 +143,7 @@ BatchResult runBatch(const QStringList &files, IQConvertSettings &settings, Batc
     worker->start();
     if (!worker->wait(120000))
         qWarning("batch did not finish");
+    result.memory = worker->memoryUse();
     delete worker;
     return result;
 }
@@ -187,6 +208,11 @@ private slots:
     void outputOverSource();
     void largePhotos_data();
     void largePhotos();
+    void writeFailures_data();
+    void writeFailures();
+    void memoryBudget_data();
+    void memoryBudget();
+    void memoryOfReducedDecode();
 
 private:
     QString largePhoto();
@@ -236,6 +262,8 @@ void TestConvertThread::stopBetweenFiles()
 
     const BatchResult result = runBatch(files, settings, options, threads, 1);
     QCOMPARE(result.announced, QList<int>({0, 1}));
+    // The file cut short by the stop did not fail.
+    QCOMPARE(result.failed, QList<int>());
     QCOMPARE(result.finishedCount, 1);
     QCOMPARE(result.finished, files);
     QCOMPARE(testsupport::folderEntries(out), expected);
@@ -247,15 +275,18 @@ void TestConvertThread::numbering_data()
     QTest::addColumn<QStringList>("sources"); // colour names; "broken" cannot be read
     QTest::addColumn<int>("startNumber");
     QTest::addColumn<QStringList>("expected"); // name=colour
+    QTest::addColumn<QList<int>>("failed");
 
     for (int threads : threadCounts) {
         newRow(QStringLiteral("four readable from 1"), threads)
             << QStringList{"red", "green", "blue", "yellow"} << 1
-            << QStringList{"trip_1.jpg=red", "trip_2.jpg=green", "trip_3.jpg=blue", "trip_4.jpg=yellow"};
+            << QStringList{"trip_1.jpg=red", "trip_2.jpg=green", "trip_3.jpg=blue", "trip_4.jpg=yellow"}
+            << QList<int>();
         newRow(QStringLiteral("unreadable second from 5"), threads)
-            << QStringList{"red", "broken", "blue"} << 5 << QStringList{"trip_5.jpg=red", "trip_6.jpg=blue"};
+            << QStringList{"red", "broken", "blue"} << 5 << QStringList{"trip_5.jpg=red", "trip_6.jpg=blue"}
+            << QList<int>{1};
         newRow(QStringLiteral("unreadable first and last"), threads)
-            << QStringList{"broken", "green", "broken"} << 3 << QStringList{"trip_3.jpg=green"};
+            << QStringList{"broken", "green", "broken"} << 3 << QStringList{"trip_3.jpg=green"} << QList<int>{0, 2};
     }
 }
 
@@ -265,6 +296,7 @@ void TestConvertThread::numbering()
     QFETCH(QStringList, sources);
     QFETCH(int, startNumber);
     QFETCH(QStringList, expected);
+    QFETCH(QList<int>, failed);
 
     QTemporaryDir dir;
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("src"))));
@@ -293,6 +325,7 @@ void TestConvertThread::numbering()
     for (int i = 0; i < files.size(); ++i)
         all << i;
     QCOMPARE(result.announced, all);
+    QCOMPARE(result.failed, failed);
 
     QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
     verifyColours(out, expected);
@@ -702,6 +735,111 @@ void TestConvertThread::largePhotos()
     const QList<QColor> expectedColours = quadrantColours(expected);
     for (int q = 0; q < 4; ++q)
         QVERIFY2(near(actualColours[q], expectedColours[q]), qPrintable(QString::number(q)));
+}
+
+void TestConvertThread::writeFailures_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("format");
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("to JPEG"), threads) << int(OutputJpeg);
+        newRow(QStringLiteral("to GIF"), threads) << int(OutputGif);
+        newRow(QStringLiteral("to WebP"), threads) << int(OutputWebp);
+    }
+}
+
+// Files that were read but could not be written (here the output folder went
+// away) are reported as failed, each once and in list order.
+void TestConvertThread::writeFailures()
+{
+    QFETCH(int, threads);
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    const QString anim = dir.filePath(QStringLiteral("anim.gif"));
+    QVERIFY(writeAnimatedGif(anim));
+    const QStringList files{writePng(dir.filePath(QStringLiteral("a.png")), Qt::red), anim,
+                            writePng(dir.filePath(QStringLiteral("b.png")), Qt::blue)};
+    const QString missing = dir.filePath(QStringLiteral("gone"));
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(missing, format);
+
+    const BatchResult result = runBatch(files, settings, options, threads);
+    QCOMPARE(result.announced, QList<int>({0, 1, 2}));
+    QCOMPARE(result.failed, QList<int>({0, 1, 2}));
+    QVERIFY(!QFileInfo::exists(missing));
+}
+
+void TestConvertThread::memoryBudget_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("large"); // a picture beyond the whole budget among them
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("two at a time"), threads) << false;
+        newRow(QStringLiteral("one beyond the budget"), threads) << true;
+    }
+}
+
+// With a budget for two and a half pictures the batch never holds more than
+// that, and every file is still converted; a picture larger than the whole
+// budget is converted with nothing else held beside it.
+void TestConvertThread::memoryBudget()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, large);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QSize small(300, 200);
+    QStringList files;
+    QStringList names;
+    for (int i = 0; i < 7; ++i) {
+        const QString name = QStringLiteral("g%1").arg(i);
+        const QSize size = large && i == 3 ? small * 3 : small;
+        files << writeGreyPng(dir.filePath(name + QStringLiteral(".png")), size);
+        QVERIFY(!files.last().isEmpty());
+        names << name + QStringLiteral(".jpg");
+    }
+    IQConvertSettings settings;
+    settings.resizeWidth = 150;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    // One small picture's share, as the batch counts it: the 8-bit decode and
+    // at least the 32-bit copy that smooth scaling makes of it.
+    const qint64 share = runBatch({files.first()}, settings, options, threads).memory.largestShare;
+    QVERIFY2(share >= qint64(small.width()) * small.height() * (1 + 4), qPrintable(QString::number(share)));
+    QVERIFY(QDir(out).removeRecursively() && QDir().mkpath(out));
+
+    const qint64 budget = share * 5 / 2;
+    const BatchResult result = runBatch(files, settings, options, threads, -1, budget);
+    QCOMPARE(testsupport::folderEntries(out), names);
+    QCOMPARE(result.failed, QList<int>());
+    const BatchMemoryBudget::Use use = result.memory;
+    if (large) {
+        QVERIFY(use.largestShare > budget);
+        QCOMPARE(use.peakBytes, use.largestShare);
+    } else {
+        QCOMPARE(use.largestShare, share);
+        QVERIFY2(use.peakBytes <= budget, qPrintable(QStringLiteral("%1 > %2").arg(use.peakBytes).arg(budget)));
+    }
+}
+
+// A JPEG that the batch decodes reduced counts at its reduced size: 1600 x
+// 1200 for a width of 200 is decoded at 200 x 150.
+void TestConvertThread::memoryOfReducedDecode()
+{
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(fixtures::writeExifJpeg(photo, QSize(1600, 1200), 0));
+    IQConvertSettings settings;
+    settings.resizeWidth = 200;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    const qint64 share = runBatch({photo}, settings, options, 1).memory.largestShare;
+    QCOMPARE(readFrame(QDir(out).filePath(QStringLiteral("photo.jpg"))).size(), QSize(200, 150));
+    QVERIFY2(share >= qint64(200) * 150 * 4, qPrintable(QString::number(share)));
+    QVERIFY2(share < qint64(1600) * 1200 * 4, qPrintable(QString::number(share)));
 }
 
 VELLUMIX_TEST_MAIN(TestConvertThread)

@@ -39,6 +39,8 @@ using namespace testsupport;
 namespace {
 
 const QSize photoSize(1001, 500);
+// Unreadable files in the "bad" folder: more than the notice names.
+constexpr int manyUnreadable = 22;
 const QList<QColor> threeColours{Qt::red, Qt::green, Qt::blue};
 constexpr int slowFrameMs = 1000;
 constexpr int cancelSources = 24;
@@ -209,6 +211,8 @@ private slots:
     void batch();
     void cancelBatch_data();
     void cancelBatch();
+    void batchNotConverted_data();
+    void batchNotConverted();
 
     void composer_data();
     void composer();
@@ -238,6 +242,12 @@ void TestLongJobs::initTestCase()
     // Odd sizes catch stride slips.
     QVERIFY(fixtures::exifJpegPicture({113, 157}).save(source("odd.png")));
     QVERIFY(fixtures::bytes::writeFile(source("garbage.png"), "no picture in here"));
+    QVERIFY(QFile(source("empty.jpg")).open(QIODevice::WriteOnly));
+    QVERIFY(QDir(m_sources.path()).mkdir("bad"));
+    for (int i = 1; i <= manyUnreadable; ++i) {
+        QVERIFY(fixtures::bytes::writeFile(source(QStringLiteral("bad/b%1.png").arg(i, 2, 10, QLatin1Char('0'))),
+                                           "no picture"));
+    }
     QVERIFY(fixtures::exifJpegPicture({250, 250}).save(source("square.png")));
     QVERIFY(fixtures::exifJpegPicture({300, 200}).save(source("wide.png")));
 
@@ -495,9 +505,11 @@ void TestLongJobs::batch()
     p.page.setItems({source("odd.png"), source("three.gif"), source("garbage.png")}, 0);
 
     ProgressWatch watch;
+    MessageBoxAnswers boxes({QMessageBox::Ok});
     ModalAnswer<IQBatchDialog> answer([&](IQBatchDialog *dialog) { answerBatch(dialog, format); });
     QTest::mouseClick(p.control<QPushButton>("batchButn"), Qt::LeftButton);
     QVERIFY(answer.seen);
+    QCOMPARE(boxes.texts(), QStringList{"Files not converted: 1\n\ngarbage.png"});
 
     QCOMPARE(folderEntries(m_out->path()), outputs);
     for (int i = 0; i < outputs.size(); ++i) {
@@ -554,6 +566,62 @@ void TestLongJobs::cancelBatch()
         QVERIFY2(!QImageReader(out(name)).read().isNull(), qPrintable(name));
     QTest::qWait(300);
     QCOMPARE(folderEntries(m_out->path()), written);
+}
+
+void TestLongJobs::batchNotConverted_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QString>("notice"); // empty: no box at all
+    QTest::addColumn<int>("outputs");
+
+    QTest::newRow("2 of 6 unreadable")
+        << QStringList{"odd.png", "garbage.png", "square.png", "wide.png", "empty.jpg", "photo.jpg"}
+        << "Files not converted: 2\n\ngarbage.png\nempty.jpg" << 4;
+    QTest::newRow("all converted") << QStringList{"odd.png", "square.png", "wide.png", "photo.jpg"} << QString()
+                                   << 4;
+
+    QStringList many{"odd.png"};
+    QStringList listed;
+    for (int i = 1; i <= manyUnreadable; ++i) {
+        const QString name = QStringLiteral("b%1.png").arg(i, 2, 10, QLatin1Char('0'));
+        many << QStringLiteral("bad/") + name;
+        if (i <= 20)
+            listed << name;
+    }
+    QTest::newRow("22 unreadable, 20 named")
+        << many << QStringLiteral("Files not converted: 22\n\n") + listed.join(u'\n') + QStringLiteral("\n\u2026")
+        << 1;
+}
+
+// After a batch the page names the files that gave no output, once, in one
+// warning; a batch that converted everything says nothing.
+void TestLongJobs::batchNotConverted()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QString, notice);
+    QFETCH(int, outputs);
+
+    QStringList paths;
+    for (const QString &name : sources)
+        paths << source(name);
+    EditingPage p;
+    QVERIFY(p.show());
+    p.page.setItems(paths, 0);
+
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    ModalAnswer<IQBatchDialog> answer([&](IQBatchDialog *dialog) { answerBatch(dialog, QStringLiteral("JPEG")); });
+    QTest::mouseClick(p.control<QPushButton>("batchButn"), Qt::LeftButton);
+    QVERIFY(answer.seen);
+
+    QCOMPARE(boxes.texts(), notice.isEmpty() ? QStringList() : QStringList{notice});
+    QTest::qWait(100);
+    QCOMPARE(boxes.seen.size(), notice.isEmpty() ? 0 : 1);
+    if (!notice.isEmpty()) {
+        QCOMPARE(boxes.seen.first().title, QGuiApplication::applicationDisplayName());
+        QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
+        QCOMPARE(boxes.seen.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QCOMPARE(folderEntries(m_out->path()).size(), outputs);
 }
 
 // ---------------------------------------------------------------- icon composer

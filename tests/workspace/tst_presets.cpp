@@ -241,6 +241,45 @@ QString programDatabase()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/' + kDatabase;
 }
 
+// Puts something else in the place of the program's database file (a file
+// of other bytes, or a folder when there are none) and reopens the store on
+// it; the destructor brings the database back as it was.
+class DatabaseReplaced
+{
+public:
+    explicit DatabaseReplaced(const QByteArray &bytes)
+        : m_saved(fileBytes(programDatabase()))
+    {
+        programStore()->closeDatabase();
+        QFile::remove(programDatabase());
+        if (bytes.isEmpty()) {
+            QDir().mkdir(programDatabase());
+        } else {
+            QFile file(programDatabase());
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
+        }
+        programStore()->openDatabase();
+    }
+
+    ~DatabaseReplaced()
+    {
+        programStore()->closeDatabase();
+        QDir(programDatabase()).removeRecursively();
+        QFile::remove(programDatabase());
+        QFile file(programDatabase());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(m_saved);
+        file.close();
+        programStore()->openDatabase();
+    }
+
+    bool saved() const { return !m_saved.isEmpty(); }
+
+private:
+    QByteArray m_saved;
+};
+
 // A selector shown on screen over a record of the page, with the parts the
 // tests drive.
 struct SelectorFixture
@@ -300,6 +339,8 @@ private slots:
     void selectorRemove();
     void selectorUnreadablePreset_data();
     void selectorUnreadablePreset();
+    void selectorDamagedDatabase_data();
+    void selectorDamagedDatabase();
 };
 
 void TestPresets::initTestCase()
@@ -793,6 +834,52 @@ void TestPresets::selectorUnreadablePreset()
     QCOMPARE(comboItems(f.combo), QStringLiteral("Custom|Default|Photo"));
     QCOMPARE(programStore()->names(), QStringList(QStringLiteral("Photo")));
     QCOMPARE(chosen.count(), 0);
+}
+
+void TestPresets::selectorDamagedDatabase_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: a folder in its place
+    QTest::newRow("not SQLite") << QByteArray("These are no presets.\n").repeated(200);
+    QTest::newRow("a folder") << QByteArray();
+}
+
+// A database that cannot be opened or written: Add tells the user once and
+// names the file, which stays exactly as it was.
+void TestPresets::selectorDamagedDatabase()
+{
+    QFETCH(QByteArray, bytes);
+    const DatabaseReplaced damaged(bytes);
+    QVERIFY(damaged.saved());
+    SelectorFixture f(fullRecord());
+    QVERIFY(f.show());
+    ChoiceSpy chosen(&f.frame);
+
+    ModalAnswer<QInputDialog> answer([](QInputDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>();
+        QTest::keyClicks(edit, QStringLiteral("Web"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    const QString stamps = QFileInfo(programDatabase()).absolutePath() + u'/' + kStamps;
+    const QStringList stampsBefore = folderEntries(stamps);
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    QTest::mouseClick(f.add, Qt::LeftButton);
+    QVERIFY(answer.seen);
+    QTest::qWait(100);
+
+    QCOMPARE(boxes.texts(), QStringList(QStringLiteral("The preset could not be saved in the preset database:\n")
+                                        + QDir::toNativeSeparators(programDatabase())));
+    QCOMPARE(boxes.seen.first().title, QApplication::applicationDisplayName());
+    QCOMPARE(boxes.seen.first().icon, QMessageBox::Warning);
+    QCOMPARE(comboItems(f.combo), QStringLiteral("Custom|Default"));
+    QCOMPARE(f.combo->currentText(), QStringLiteral("Default"));
+    QVERIFY(!f.remove->isEnabled());
+    QCOMPARE(chosen.count(), 0);
+    // No picture left behind for the preset that was not stored.
+    QCOMPARE(folderEntries(stamps), stampsBefore);
+    if (bytes.isEmpty())
+        QCOMPARE(folderEntries(programDatabase()), QStringList());
+    else
+        QCOMPARE(fileBytes(programDatabase()), bytes);
 }
 
 VELLUMIX_TEST_MAIN(TestPresets)
