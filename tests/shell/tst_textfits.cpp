@@ -21,6 +21,7 @@
 #include "applicationstart.h"
 #include "batchoutputoptions.h"
 #include "downloader.h"
+#include "fileinfoframe.h"
 #include "exportoptions.h"
 #include "iqbatchdialog.h"
 #include "iqbatchrenamedialog.h"
@@ -35,11 +36,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -105,6 +110,7 @@ private:
     void grab(const QString &window, QWidget *widget);
     QString path(const QString &name) const { return files.absoluteFilePath(name); }
     bool showOnBrowser(ShownWindow &shown);
+    void lookAtPropertyRows(QWidget *browser);
     void lookAtDialogs(QWidget *page);
     void lookAtUpdateWindows();
 
@@ -148,6 +154,39 @@ bool LanguageWalk::showOnBrowser(ShownWindow &shown)
     QTest::keyClick(testsupport::control(shown.browser(), "listView"), Qt::Key_A, Qt::ControlModifier);
     QTest::qWait(100);
     return true;
+}
+
+// Where a label draws the baseline of its first line, in its parent's
+// coordinates. The line takes the characters its font lacks from another
+// font, and its ascent and height are then those of the taller one.
+int drawnBaseline(const QLabel *label)
+{
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRect area = label->contentsRect();
+    const QRect block = QStyle::alignedRect(Qt::LeftToRight, label->alignment() & Qt::AlignVertical_Mask,
+                                            QSize(area.width(), qCeil(line.height())), area);
+    return label->y() + block.top() + qRound(line.ascent());
+}
+
+// Each property row reads as one line: its title and its value stand on one
+// baseline, also where the title's script comes from another font.
+void LanguageWalk::lookAtPropertyRows(QWidget *browser)
+{
+    const auto *grid = browser->findChild<FileInfoFrame *>()->findChild<QGridLayout *>();
+    for (int row = 0; grid && row < grid->rowCount(); ++row) {
+        const QLayout *line = grid->itemAtPosition(row, 0)->layout();
+        const auto *title = qobject_cast<QLabel *>(line->itemAt(0)->widget());
+        const auto *value = qobject_cast<QLabel *>(line->itemAt(line->count() - 1)->widget());
+        const int offset = drawnBaseline(value) - drawnBaseline(title);
+        if (offset != 0)
+            fprintf(stdout, "overflow\t%s\tbrowser page\t%s\t%s\t%d\t%d\tthe value stands %d px off its title's baseline\n",
+                    qPrintable(code), qPrintable(title->text()), qPrintable(value->text()), drawnBaseline(value),
+                    drawnBaseline(title), offset);
+    }
+    fflush(stdout);
 }
 
 void LanguageWalk::lookAtDialogs(QWidget *page)
@@ -222,6 +261,7 @@ int LanguageWalk::run()
     if (!showOnBrowser(shown))
         return 3;
     look(QStringLiteral("browser page"), &shown.window);
+    lookAtPropertyRows(shown.browser());
 
     IQConvertSettings renameSettings;
     renameSettings.renameNewName = QStringLiteral("Photo");

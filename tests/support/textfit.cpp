@@ -262,6 +262,14 @@ private:
             area.setRight(area.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button));
         const Qt::Alignment alignment = push ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
         checkLine(button, nameOf(button), text, needed, area, alignment, button->fontMetrics().height());
+        // A button draws its text in its own direction, not in the text's: a
+        // sentence that runs right to left and ends in a neutral sign (a full
+        // stop) gets that sign at its right end, where it begins.
+        const QChar::Direction last = text.back().direction();
+        if (text.isRightToLeft() && button->layoutDirection() == Qt::LeftToRight
+            && (last == QChar::DirON || last == QChar::DirCS || last == QChar::DirES || last == QChar::DirET))
+            report(button, nameOf(button), text, needed, area.width(),
+                   QStringLiteral("its closing sign is drawn where the sentence begins"));
     }
 
     void checkCombo(QComboBox *combo)
