@@ -34,9 +34,9 @@
 #include "updater.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
+#include <QHash>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
@@ -328,15 +328,50 @@ private slots:
     void fits();
 
 private:
+    QProcess *startWalk(const QString &code);
+
     QTemporaryDir m_files;
     QTemporaryDir m_home;
+    // Exit code and output of each language's walk, by code.
+    QHash<QString, QPair<int, QString>> m_walks;
 };
 
+QProcess *TextFitsTest::startWalk(const QString &code)
+{
+    auto *walk = new QProcess(this);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kLanguageVariable), code);
+    environment.insert(QString::fromLatin1(kFilesVariable), m_files.path());
+    // The copies keep their settings (the output folders they show) in a
+    // home of their own, and fontconfig its cache where it always has.
+    if (!environment.contains(QStringLiteral("XDG_CACHE_HOME")))
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), QDir::homePath() + QStringLiteral("/.cache"));
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    walk->setProcessEnvironment(environment);
+    walk->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    walk->start(QCoreApplication::applicationFilePath(), {});
+    return walk;
+}
+
+// The sixteen walks run four at a time: each builds the whole window and
+// every dialog, which takes a while under the sanitizers.
 void TextFitsTest::initTestCase()
 {
     QVERIFY(m_files.isValid());
     QVERIFY(m_home.isValid());
     QVERIFY(writeFiles(QDir(m_files.path())));
+
+    constexpr int parallel = 4;
+    const int count = int(std::size(kLanguages));
+    QList<QProcess *> walks;
+    for (int i = 0; i < count; ++i) {
+        while (walks.size() < count && walks.size() < i + parallel)
+            walks << startWalk(QString::fromLatin1(kLanguages[walks.size()].code));
+        QProcess *walk = walks.at(i);
+        const bool ended = walk->waitForFinished(240000) && walk->exitStatus() == QProcess::NormalExit;
+        m_walks.insert(QString::fromLatin1(kLanguages[i].code),
+                       {ended ? walk->exitCode() : -1, QString::fromUtf8(walk->readAllStandardOutput())});
+    }
 }
 
 void TextFitsTest::fits_data()
@@ -350,23 +385,8 @@ void TextFitsTest::fits()
 {
     QFETCH(QString, code);
 
-    QProcess walk;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kLanguageVariable), code);
-    environment.insert(QString::fromLatin1(kFilesVariable), m_files.path());
-    // The copy keeps its settings (the output folders it shows) in a home
-    // of its own, and fontconfig its cache where it always has.
-    if (!environment.contains(QStringLiteral("XDG_CACHE_HOME")))
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), QDir::homePath() + QStringLiteral("/.cache"));
-    environment.insert(QStringLiteral("HOME"), m_home.path());
-    walk.setProcessEnvironment(environment);
-    walk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    walk.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(walk.waitForFinished(240000));
-    const QString output = QString::fromUtf8(walk.readAllStandardOutput());
-    QCOMPARE(walk.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(walk.exitCode() == 0, qPrintable(QStringLiteral("exit code %1\n%2").arg(walk.exitCode()).arg(output)));
-
+    const auto [exitCode, output] = m_walks.value(code);
+    QVERIFY2(exitCode == 0, qPrintable(QStringLiteral("exit code %1\n%2").arg(exitCode).arg(output)));
     // One line each, in full: the message of a failed check would be cut.
     int overflows = 0;
     for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
