@@ -9,7 +9,6 @@
 //   overflow <tab> language <tab> window <tab> object <tab> text <tab> needed <tab> available
 // With VELLUMIX_TEXTFITS_GRAB set to a folder it also saves a picture of each
 // window there (scripts/grab-windows.sh).
-#include "messageboxanswers.h"
 #include "modalanswer.h"
 #include "shelltestmain.h"
 #include "shownwindow.h"
@@ -278,7 +277,10 @@ int LanguageWalk::run()
     shown.convert();
     if (!QTest::qWaitFor([&shown] { return shown.editing() && shown.editing()->isVisible(); }))
         return 4;
-    QTest::qWaitFor([&shown] { return !testsupport::control<QLabel>(shown.editing(), "sizeLabel")->text().isEmpty(); });
+    // The size label shows once the photo is read.
+    if (!QTest::qWaitFor(
+            [&shown] { return !testsupport::control<QLabel>(shown.editing(), "sizeLabel")->text().isEmpty(); }))
+        return 5;
     look(QStringLiteral("editing page"), &shown.window);
     // The option panel scrolls: a picture of all of its sections as well.
     if (auto *options = shown.editing()->findChild<QScrollArea *>(QStringLiteral("scrollArea")))
@@ -299,7 +301,7 @@ int walkLanguage(const QString &code)
             value = language.value;
     }
     if (value == QLocale::AnyLanguage)
-        return 5;
+        return 7;
     QLocale::setDefault(QLocale(value));
     loadTranslations();
     QLocale::setDefault(QLocale::c());

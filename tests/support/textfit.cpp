@@ -169,10 +169,9 @@ public:
     }
 
 private:
-    void report(const QWidget *widget, const QString &object, const QString &text, int needed, int available,
+    void report(const QString &object, const QString &text, int needed, int available,
                 const QString &problem = QString())
     {
-        Q_UNUSED(widget);
         found.append({object, text, needed, available, problem});
     }
 
@@ -183,13 +182,13 @@ private:
         const QRect line = QStyle::alignedRect(Qt::LeftToRight, alignment, QSize(needed, lineHeight), area);
         const Placement placement = place(widget, window, area, line);
         if (!placement.fits || needed > area.width())
-            report(widget, object, text, needed, std::min(placement.available, area.width()));
+            report(object, text, needed, std::min(placement.available, area.width()));
     }
 
     void checkLabel(QLabel *label)
     {
         const QString text = label->text();
-        if (text.trimmed().isEmpty() || label->pixmap().toImage().width() > 0)
+        if (text.trimmed().isEmpty() || !label->pixmap().isNull())
             return;
         const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                             -label->margin());
@@ -209,7 +208,7 @@ private:
         const int lines = int(text.count(QLatin1Char('\n'))) + 1;
         checkLine(label, nameOf(label), text, needed, area, drawn, metrics.height() * lines);
         if ((drawn & Qt::AlignHorizontal_Mask) != (meant & Qt::AlignHorizontal_Mask) && needed < area.width())
-            report(label, nameOf(label), text, needed, area.width(),
+            report(nameOf(label), text, needed, area.width(),
                    QStringLiteral("drawn at the other side of its label"));
     }
 
@@ -230,9 +229,9 @@ private:
         const int height = int(std::ceil(document.size().height()));
         const Placement placement = place(label, window, area, QRect(area.topLeft(), QSize(std::min(needed, area.width()), 1)));
         if (needed > area.width() || !placement.fits)
-            report(label, nameOf(label), document.toPlainText(), needed, std::min(area.width(), placement.available));
+            report(nameOf(label), document.toPlainText(), needed, std::min(area.width(), placement.available));
         else if (height > area.height() + 1)
-            report(label, nameOf(label), document.toPlainText(), height, area.height(),
+            report(nameOf(label), document.toPlainText(), height, area.height(),
                    QStringLiteral("its lines are taller than the label"));
     }
 
@@ -268,7 +267,7 @@ private:
         const QChar::Direction last = text.back().direction();
         if (text.isRightToLeft() && button->layoutDirection() == Qt::LeftToRight
             && (last == QChar::DirON || last == QChar::DirCS || last == QChar::DirES || last == QChar::DirET))
-            report(button, nameOf(button), text, needed, area.width(),
+            report(nameOf(button), text, needed, area.width(),
                    QStringLiteral("its closing sign is drawn where the sentence begins"));
     }
 
@@ -314,7 +313,7 @@ private:
         // Arrows narrower than a digit are still drawn, over the digits.
         const int digit = spin->fontMetrics().horizontalAdvance(QLatin1Char('0'));
         if (up.width() < digit)
-            report(spin, nameOf(spin), text, digit, up.width(), QStringLiteral("its arrows lie over its text"));
+            report(nameOf(spin), text, digit, up.width(), QStringLiteral("its arrows lie over its text"));
     }
 
     void checkLineEdit(QLineEdit *edit)
@@ -349,7 +348,7 @@ private:
             QStringList titles;
             for (int column = 0; column < model->columnCount(); ++column)
                 titles << model->headerData(column, Qt::Horizontal).toString();
-            report(table, nameOf(table), titles.join(QLatin1String(" | ")), header->length(), viewport->width(),
+            report(nameOf(table), titles.join(QLatin1String(" | ")), header->length(), viewport->width(),
                    QStringLiteral("its columns are wider than the table"));
         }
         for (int column = 0; column < model->columnCount(); ++column) {
@@ -361,12 +360,12 @@ private:
             const QString title = model->headerData(column, Qt::Horizontal).toString();
             const int titleNeeded = header->fontMetrics().horizontalAdvance(title) + 2 * headerMargin;
             if (header->isVisible() && titleNeeded > shown)
-                report(header, QStringLiteral("%1 header %2").arg(nameOf(table)).arg(column), title, titleNeeded, shown);
+                report(QStringLiteral("%1 header %2").arg(nameOf(table)).arg(column), title, titleNeeded, shown);
             for (int row = 0; row < rows; ++row) {
                 const QString text = model->index(row, column).data().toString();
                 const int needed = table->fontMetrics().horizontalAdvance(text) + 2 * cellMargin;
                 if (!text.isEmpty() && needed > shown)
-                    report(table, QStringLiteral("%1[%2,%3]").arg(nameOf(table)).arg(row).arg(column), text, needed,
+                    report(QStringLiteral("%1[%2,%3]").arg(nameOf(table)).arg(row).arg(column), text, needed,
                            shown);
             }
         }
