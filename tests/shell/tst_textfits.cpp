@@ -65,9 +65,11 @@ const char kLanguageVariable[] = "VELLUMIX_TEXTFITS_LANGUAGE";
 const char kFilesVariable[] = "VELLUMIX_TEXTFITS_FILES";
 const char kGrabVariable[] = "VELLUMIX_TEXTFITS_GRAB";
 
-// What the pages show: a camera photo as large as the issue measured it, a
-// second picture for the lists, a short animation for Save As' option row,
-// and an output folder deep enough that its path outgrows every field.
+// What the pages show: a camera photo with four-digit sides (digits are all
+// as wide as each other, so its size reads as wide as 4000 x 3000 does, and
+// the sanitizer builds decode it in reasonable time), a second picture for
+// the lists, a short animation for Save As' option row, and an output folder
+// deep enough that its path outgrows every field.
 const QString kPhoto = QStringLiteral("IMG_0001.jpg");
 const QString kSecond = QStringLiteral("IMG_0002.png");
 const QString kAnimation = QStringLiteral("Animation.gif");
@@ -76,7 +78,7 @@ const QString kDeepFolder = QStringLiteral("Pictures/Holidays 2026/Family album 
 bool writeFiles(const QDir &folder)
 {
     const QString photo = folder.filePath(kPhoto);
-    if (!fixtures::writeExifJpeg(photo, QSize(4000, 3000), 1, fixtures::cameraExifTags()))
+    if (!fixtures::writeExifJpeg(photo, QSize(1600, 1200), 1, fixtures::cameraExifTags()))
         return false;
     // The longest date the C locale writes: two-digit day, hour and seconds.
     QFile file(photo);
@@ -349,6 +351,15 @@ QProcess *TextFitsTest::startWalk(const QString &code)
     if (!environment.contains(QStringLiteral("XDG_CACHE_HOME")))
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), QDir::homePath() + QStringLiteral("/.cache"));
     environment.insert(QStringLiteral("HOME"), m_home.path());
+    // Under the sanitizers the walks leave leak checking to the tests that
+    // build these windows one by one: the leak suppressions need whole
+    // allocation stacks, and recording one for every allocation of sixteen
+    // complete sets of windows takes minutes. Errors are still found.
+    // Without the sanitizers both variables mean nothing.
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
     walk->setProcessEnvironment(environment);
     walk->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     walk->start(QCoreApplication::applicationFilePath(), {});
