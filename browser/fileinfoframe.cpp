@@ -16,9 +16,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMap>
-#include <QSpacerItem>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -51,6 +52,29 @@ QString entryText(const QMap<QString, QString> &summary, const QString &label)
             return it.value();
     }
     return noValue;
+}
+
+// The ascent of the first line of the label's text as it is drawn. A text
+// with characters the label's font lacks takes them from another font, whose
+// ascent may be larger: a Japanese title's line is taller than that of the
+// Latin value beside it, and its baseline lies lower.
+int lineAscent(const QLabel *label)
+{
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.isValid() ? qRound(line.ascent()) : label->fontMetrics().ascent();
+}
+
+// Title and value of a row, both aligned to their tops, stand on one
+// baseline: the one with the smaller ascent moves down by the difference.
+void alignBaselines(QLabel *title, QLabel *value)
+{
+    const int titleAscent = lineAscent(title);
+    const int valueAscent = lineAscent(value);
+    title->setContentsMargins(0, std::max(0, valueAscent - titleAscent), 0, 0);
+    value->setContentsMargins(0, std::max(0, titleAscent - valueAscent), 0, 0);
 }
 
 } // namespace
@@ -120,28 +144,38 @@ void FileInfoFrame::buildPropertyRows(QGridLayout *grid)
     };
     Q_ASSERT(titles.size() == RowCount);
 
-    // Half the panel's fixed form width each, less the row's spacing.
-    const int labelWidth = width() / 2 - 18;
     QWidget *rows = grid->parentWidget();
-    const auto makeLabel = [labelWidth, rows](const QString &text, Qt::Alignment alignment) {
-        auto *label = new QLabel(text, rows);
-        label->setAlignment(alignment);
-        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
-        label->setFixedWidth(labelWidth);
-        return label;
-    };
+    // Some room at the ends of the rows, no more: the values need the width.
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(6, margins.top(), 6, margins.bottom());
+    // The titles are as wide as the widest of them, at most half the panel,
+    // and the values take the rest: in several languages a title and a date
+    // do not both fit half of the panel.
+    int titleWidth = 0;
+    for (const QString &title : titles)
+        titleWidth = std::max(titleWidth, rows->fontMetrics().horizontalAdvance(title));
+    titleWidth = std::min(titleWidth, width() / 2 - 18);
 
+    titleLabels.clear();
     valueLabels.clear();
     for (int row = 0; row < RowCount; ++row) {
         auto *rowLayout = new QHBoxLayout;
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(24);
-        rowLayout->addWidget(makeLabel(titles.at(row), Qt::AlignRight));
-        rowLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Minimum));
-        QLabel *value = makeLabel(noValue, Qt::AlignLeft);
+        rowLayout->setSpacing(12);
+        auto *title = new QLabel(titles.at(row), rows);
+        title->setAlignment(Qt::AlignRight | Qt::AlignTop | Qt::AlignAbsolute);
+        title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+        title->setFixedWidth(titleWidth);
+        rowLayout->addWidget(title);
+        auto *value = new QLabel(noValue, rows);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
+        // Never wider than what is left: a long value must not widen the panel.
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
         rowLayout->addWidget(value);
         grid->addLayout(rowLayout, row, 0);
+        titleLabels.append(title);
         valueLabels.append(value);
+        alignBaselines(title, value);
     }
 }
 
@@ -231,13 +265,14 @@ void FileInfoFrame::setPreview(const QImage &image)
 void FileInfoFrame::setValue(int row, const QString &text)
 {
     valueLabels.at(row)->setText(text);
+    alignBaselines(titleLabels.at(row), valueLabels.at(row));
 }
 
 void FileInfoFrame::fillProperties(IQDocumentInfo *document)
 {
     if (!document) {
-        for (QLabel *label : std::as_const(valueLabels))
-            label->setText(noValue);
+        for (int row = 0; row < RowCount; ++row)
+            setValue(row, noValue);
         return;
     }
     const QLocale panelLocale = locale();

@@ -52,6 +52,8 @@ private:
     // One value label per property row, in row order. Keyed by row, not by
     // title: two titles may share one translation.
     QList<QLabel *> valueLabels;
+    // The row titles beside them, whose baselines the values follow.
+    QList<QLabel *> titleLabels;
     Ui::FileInfoFrame *ui;
     ImageViewerWidget *previewViewer = nullptr;
     QHistogramWidget *histogram = nullptr;

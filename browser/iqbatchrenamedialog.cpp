@@ -8,6 +8,7 @@
 #include "iqsettings.h"
 #include "outputfolder.h"
 #include "outputnaming.h"
+#include "pathfield.h"
 #include "previewtable.h"
 
 #include <QButtonGroup>
@@ -106,8 +107,7 @@ void IQBatchRenameDialog::refreshNames()
 
 void IQBatchRenameDialog::showOutputDir()
 {
-    ui->outputEdit->setText(outputDir);
-    ui->outputEdit->setToolTip(outputDir);
+    showPath(ui->outputEdit, outputDir);
 }
 
 void IQBatchRenameDialog::on_prefixEdit_textChanged(const QString &text)

@@ -1,6 +1,7 @@
 #include "languages.h"
 
 #include "iqsettings.h"
+#include "labelalignment.h"
 #include "singleinstanceapplication.h"
 
 #include <QAction>
@@ -144,8 +145,10 @@ void loadTranslations()
         QCoreApplication::installTranslator(toolkit);
 
     // Every window is laid out left to right, Arabic included; Qt's Arabic
-    // catalogue would otherwise turn the whole application around.
+    // catalogue would otherwise turn the whole application around. Labels
+    // keep their sides as well (labelalignment.h).
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    keepLabelAlignment();
 }
 
 QLocale::Language systemLanguage()

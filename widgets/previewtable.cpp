@@ -1,5 +1,6 @@
 #include "previewtable.h"
 
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -15,5 +16,9 @@ QStandardItemModel *setupPreviewTable(QTableView *view, const QStringList &heade
     model->setHorizontalHeaderLabels(headers);
     for (int column = 0; column < widths.size(); ++column)
         view->setColumnWidth(column, widths.at(column));
+    // The first column, the file names, takes what the others leave of the
+    // table's width: every column is seen without scrolling sideways, and a
+    // name too long for it is elided in its middle.
+    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     return model;
 }

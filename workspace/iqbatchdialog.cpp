@@ -10,6 +10,7 @@
 #include "iqsettings.h"
 #include "outputfolder.h"
 #include "outputnaming.h"
+#include "pathfield.h"
 #include "previewtable.h"
 
 #include <QFileInfo>
@@ -148,8 +149,7 @@ void IQBatchDialog::showQuality(int quality)
 
 void IQBatchDialog::showOutputDir()
 {
-    ui->outputEdit->setText(options->outputDir);
-    ui->outputEdit->setToolTip(options->outputDir);
+    showPath(ui->outputEdit, options->outputDir);
 }
 
 void IQBatchDialog::on_convertButton_clicked()

@@ -7,6 +7,7 @@
 #include "iqsettings.h"
 #include "outputfolder.h"
 #include "outputnaming.h"
+#include "pathfield.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,8 +77,7 @@ IQExportDialog::IQExportDialog(IQImageFile *file, const ExportOptions *initial, 
     ui->nameEdit->setValidator(createFileNameValidator(this));
 
     ui->outputLabel->setText(tr("IDS_OUTPUT"));
-    ui->outputEdit->setText(exportOptions.outputDir);
-    ui->outputEdit->setToolTip(exportOptions.outputDir);
+    showPath(ui->outputEdit, exportOptions.outputDir);
 
     ui->applyCheckBox->setText(tr("IDS_APPLY_SETTINGS"));
     ui->applyCheckBox->setChecked(exportOptions.applySettings);
@@ -169,8 +169,7 @@ void IQExportDialog::on_selectButton_clicked()
     if (selectFolderDialog(this, folder, exportOptions.outputDir) != QDialog::Accepted)
         return;
     exportOptions.outputDir = folder;
-    ui->outputEdit->setText(folder);
-    ui->outputEdit->setToolTip(folder);
+    showPath(ui->outputEdit, folder);
     IQSettings::instance()->setLastSaveDir(folder);
 }
 

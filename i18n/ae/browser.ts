@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>Rename files directly.</source>
-        <translation>إعادة تسمية الملفات مباشرةً.</translation>
+        <translation>إعادة تسمية الملفات مباشرةً.&#x200f;</translation>
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>إعادة التسمية والنسخ إلى مجلد.</translation>
+        <translation>إعادة التسمية والنسخ إلى مجلد.&#x200f;</translation>
     </message>
 </context>
 <context>

@@ -583,7 +583,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
-        <translation>Pixel</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Icon Composer</source>

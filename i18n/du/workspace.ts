@@ -583,7 +583,7 @@ Wilt u het bestand vervangen?</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
-        <translation>pixels</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Icon Composer</source>

@@ -583,7 +583,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
-        <translation>pixels</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Icon Composer</source>

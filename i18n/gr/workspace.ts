@@ -583,7 +583,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>IDS_PIX</source>
-        <translation>pixel</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Icon Composer</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Image size</source>
-        <translation>Dimensioni immagine</translation>
+        <translation>Dimensioni in pixel</translation>
     </message>
     <message>
         <source>Maker</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation>Tempo di esposizione</translation>
+        <translation>Tempo esposizione</translation>
     </message>
     <message>
         <source>F Number</source>

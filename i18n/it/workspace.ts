@@ -583,7 +583,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
-        <translation>pixel</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Icon Composer</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Image size</source>
-        <translation>Размер изображения</translation>
+        <translation>Размер в пикселях</translation>
     </message>
     <message>
         <source>Maker</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Focal Length</source>
-        <translation>Фокусное расстояние</translation>
+        <translation>Фокус. расстояние</translation>
     </message>
     <message>
         <source>Animation</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation>Tiempo de exposición</translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>F Number</source>

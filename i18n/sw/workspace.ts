@@ -583,7 +583,7 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
-        <translation>pixlar</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Icon Composer</source>

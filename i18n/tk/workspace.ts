@@ -583,7 +583,7 @@ Değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
-        <translation>piksel</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Icon Composer</source>

@@ -9,6 +9,7 @@
 #include "iqconvertsettings.h"
 #include "iqrenamethread.h"
 #include "iqsettings.h"
+#include "pathfield.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -421,7 +422,7 @@ void TestBatchRenameDialog::folderChooser()
     GrabOnFailure grab(&shown.dialog);
     QVERIFY(shown.exposed);
     auto *edit = control<QLineEdit>(&shown.dialog, "outputEdit");
-    QCOMPARE(edit->text(), stored);
+    QCOMPARE(shownPath(edit), stored);
 
     ChooserLook look;
     ModalAnswer<QFileDialog> chooser(chooseIn(look, QString(), choose ? picked : QString()));
@@ -434,7 +435,7 @@ void TestBatchRenameDialog::folderChooser()
     QCOMPARE(shown.dialog.result(), int(QDialog::Rejected));
 
     const QString expected = choose ? picked : stored;
-    QCOMPARE(edit->text(), expected);
+    QCOMPARE(shownPath(edit), expected);
     QCOMPARE(edit->toolTip(), expected);
     QCOMPARE(shown.dialog.outputDirectory(), expected);
     QCOMPARE(storedRenameFolder(), expected);

@@ -26,7 +26,7 @@ inline QList<QPair<QString, QString>> propertyRows(const QWidget *panel)
     for (int row = 0; row < grid->rowCount(); ++row) {
         QLayoutItem *item = grid->itemAtPosition(row, 0);
         QLayout *line = item ? item->layout() : nullptr;
-        if (!line || line->count() < 3)
+        if (!line || line->count() < 2)
             continue;
         const auto *title = qobject_cast<QLabel *>(line->itemAt(0)->widget());
         const auto *value = qobject_cast<QLabel *>(line->itemAt(line->count() - 1)->widget());

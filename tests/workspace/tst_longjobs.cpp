@@ -16,6 +16,7 @@
 #include "iqexportdialog.h"
 #include "iqiconcomposerdialog.h"
 #include "iqsettings.h"
+#include "pathfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -384,7 +385,7 @@ void TestLongJobs::saveAsSuggestions()
     ModalAnswer<IQExportDialog> answer([&](IQExportDialog *dialog) {
         duration = control<QSpinBox>(dialog, "durationSpinBox")->value();
         name = control<QLineEdit>(dialog, "nameEdit")->text();
-        folder = control<QLineEdit>(dialog, "outputEdit")->text();
+        folder = shownPath(control<QLineEdit>(dialog, "outputEdit"));
         pickFromPopup(control<QComboBox>(dialog, "formatComboBox"), QStringLiteral("GIF"));
         auto *quality = control<QSlider>(dialog, "qualitySlider");
         offeredGifQuality = quality->value();

@@ -16,6 +16,7 @@
 #include "iqexportdialog.h"
 #include "iqimagefile.h"
 #include "iqsettings.h"
+#include "pathfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -358,7 +359,7 @@ void TestOutputDialogs::batchOpening()
     QVERIFY(!control(&dialog, "durationFrame")->isVisibleTo(&dialog));
     QVERIFY(control(&dialog, "qualityFrame")->isVisibleTo(&dialog));
     QVERIFY(!control(&dialog, "tiffFrame")->isVisibleTo(&dialog));
-    QCOMPARE(control<QLineEdit>(&dialog, "outputEdit")->text(), chosen);
+    QCOMPARE(shownPath(control<QLineEdit>(&dialog, "outputEdit")), chosen);
     QCOMPARE(control<QLineEdit>(&dialog, "outputEdit")->toolTip(), chosen);
 }
 
@@ -721,7 +722,7 @@ void TestOutputDialogs::folderChooser()
 
     const QString expected = choose ? picked : shownFolder;
     auto *edit = control<QLineEdit>(shown, "outputEdit");
-    QCOMPARE(edit->text(), expected);
+    QCOMPARE(shownPath(edit), expected);
     QCOMPARE(edit->toolTip(), expected);
     QCOMPARE(opened.outputDir(), expected);
     const QString key =
