@@ -26,13 +26,9 @@
 #include <mutex>
 #include <new>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELLUMIX_FUZZ_ASAN 1
-#endif
-#endif
-
-#ifdef VELLUMIX_FUZZ_ASAN
+// Only under clang's ASan: the replacement operators below rely on its
+// allocator interface and on its operators giving way to the program's own.
+#if defined(VELLUMIX_FUZZ_ASAN) && defined(__clang__)
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/asan_interface.h>
 

@@ -140,6 +140,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     fuzzsupport::startGuiApplication((*argv)[0]);
     fuzzsupport::writeWhenAsked(writeSeeds);
     store();
+    // Fontconfig loses a little memory once, when it first reads its
+    // configuration: that happens here, not in the first input with text.
+    fuzzsupport::withoutLeakChecks([] {
+        QImage warmUp(8, 8, QImage::Format_ARGB32);
+        QPainter(&warmUp).drawText(0, 8, QStringLiteral("A"));
+    });
     return 0;
 }
 

@@ -11,6 +11,17 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELLUMIX_FUZZ_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELLUMIX_FUZZ_ASAN 1
+#endif
+#endif
+#ifdef VELLUMIX_FUZZ_ASAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -76,6 +87,20 @@ inline QString writeInputFile(const uint8_t *data, size_t size, const char *suff
         return QString();
     file.write(reinterpret_cast<const char *>(data), qint64(size - 1));
     return path;
+}
+
+// Runs once-per-process set-up of a system library whose own leaks are not
+// ours to find (the leak checker ignores what it allocates).
+template<typename SetUp>
+void withoutLeakChecks(SetUp setUp)
+{
+#ifdef VELLUMIX_FUZZ_ASAN
+    __lsan_disable();
+#endif
+    setUp();
+#ifdef VELLUMIX_FUZZ_ASAN
+    __lsan_enable();
+#endif
 }
 
 // The GUI application that pixmaps and text need, made once and never
