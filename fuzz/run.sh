@@ -47,6 +47,9 @@ kind_of() {
   esac
 }
 
+# Leaks inside system libraries that are not ours to find (see the file).
+export LSAN_OPTIONS="suppressions=$src/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 status=0
 for t in "${targets[@]}"; do
   [ -f "$t" ] && [ -x "$t" ] || continue  # skip the *_autogen folders
