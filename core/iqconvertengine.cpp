@@ -92,14 +92,70 @@ QPoint placedBox(int position, const QSize &box, int width, int height, const QP
     }
 }
 
+// The rotation by angle degrees about the integer centre of a box of size at
+// topLeft, as the painter applies it to an overlay.
+QTransform turnAboutCentre(const QPoint &topLeft, const QSize &size, int angle)
+{
+    // In 64 bits: a watermark of a stored record may be as large as an int.
+    const qint64 right = qint64(topLeft.x()) + size.width() - 1;
+    const qint64 bottom = qint64(topLeft.y()) + size.height() - 1;
+    const QPointF centre(double((topLeft.x() + right) / 2), double((topLeft.y() + bottom) / 2));
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(angle);
+    turn.translate(-centre.x(), -centre.y());
+    return turn;
+}
+
 // Rotates the painter by angle degrees about the box's integer centre.
 void rotateAboutCentre(QPainter &painter, const QRect &box, int angle)
 {
-    const QPoint centre(int((qint64(box.left()) + box.right()) / 2),
-                        int((qint64(box.top()) + box.bottom()) / 2));
-    painter.translate(centre);
-    painter.rotate(angle);
-    painter.translate(-centre);
+    painter.setWorldTransform(turnAboutCentre(box.topLeft(), box.size(), angle), true);
+}
+
+// The size the watermark is scaled to for a width x height image, as the
+// toolkit's scaling gives it, however large; empty for an unknown mode or
+// when nothing would be left of it.
+QSize scaledStampSize(const IQConvertSettings &s, int width, int height, const QSize &stamp)
+{
+    // The products are single precision, as the sizes have always been figured.
+    const double aspect = double(stamp.height()) / stamp.width();
+    QSize size;
+    switch (s.stampScaleMode) {
+    case StampPercentOfImageWidth: {
+        const int w = truncatedToInt(float(s.stampPercentOfImage) / 100 * width);
+        size = QSize(w, truncatedToInt(std::round(w * aspect)));
+        break;
+    }
+    case StampPercentOfImageHeight: {
+        const int h = truncatedToInt(float(s.stampPercentOfImage) / 100 * height);
+        size = QSize(truncatedToInt(std::round(h / aspect)), h);
+        break;
+    }
+    case StampPercentOfStamp: {
+        const QSize box(truncatedToInt(float(qint64(stamp.width()) * s.stampPercentOfStamp) / 100),
+                        truncatedToInt(float(qint64(stamp.height()) * s.stampPercentOfStamp) / 100));
+        if (!box.isEmpty())
+            size = stamp.scaled(box, Qt::KeepAspectRatio);
+        break;
+    }
+    default:
+        break;
+    }
+    return size.isEmpty() ? QSize() : size;
+}
+
+// True when a watermark of size, turned by angle, could show whole on a
+// width x height image: no side longer than the image seen along the
+// watermark's own axes. A larger one only ever shows in part.
+bool showsWhole(const QSize &size, int width, int height, int angle)
+{
+    QTransform turn;
+    turn.rotate(angle);
+    const QSizeF extent = turn.mapRect(QRectF(0, 0, width, height)).size();
+    // A hair of slack for the rounding of a quarter turn.
+    return size.width() <= extent.width() + 0.5 && size.height() <= extent.height() + 0.5
+        && fitsLimits(size.width(), size.height());
 }
 
 // The watermark with its alpha multiplied by opacity / 255.
@@ -116,6 +172,49 @@ QImage fadedStamp(const QImage &stamp, int opacity)
     painter.fillRect(faded.rect(), QColor(0, 0, 0, std::clamp(opacity, 0, 255)));
     painter.end();
     return faded;
+}
+
+// Paints the part of the watermark that falls on the image, for a watermark
+// scaled to size and placed at topLeft under turn: only the pixels under the
+// image are scaled, so the cost follows the image, not the watermark.
+void paintStampPart(QPainter &painter, const QImage &stamp, int opacity, const QSize &size,
+                    const QPoint &topLeft, const QTransform &turn, const QSize &imageSize)
+{
+    bool invertible = false;
+    const QTransform back = turn.inverted(&invertible);
+    if (!invertible)
+        return;
+    // The image seen in the scaled watermark's pixels, with a margin for the
+    // smoothing at its edges.
+    const QRectF whole(QPointF(0, 0), QSizeF(size));
+    const QRectF seen =
+        back.mapRect(QRectF(QPointF(0, 0), QSizeF(imageSize))).translated(-QPointF(topLeft))
+            .adjusted(-2, -2, 2, 2)
+        & whole;
+    if (seen.isEmpty())
+        return;
+    // The watermark's own pixels under it, whole ones.
+    const double fx = double(size.width()) / stamp.width();
+    const double fy = double(size.height()) / stamp.height();
+    const QRectF under(seen.x() / fx, seen.y() / fy, seen.width() / fx, seen.height() / fy);
+    const QRect source = under.toAlignedRect() & stamp.rect();
+    if (source.isEmpty())
+        return;
+    QImage piece = stamp.copy(source);
+    // What shrinks is averaged down first: the painter's smoothing reads only
+    // four pixels for each one it paints.
+    const QSize shrunk(std::min(piece.width(), int(std::ceil(piece.width() * fx))),
+                       std::min(piece.height(), int(std::ceil(piece.height() * fy))));
+    if (shrunk != piece.size())
+        piece = piece.scaled(shrunk, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double gx = double(piece.width()) / source.width();
+    const double gy = double(piece.height()) / source.height();
+    const QRectF from((under.x() - source.x()) * gx, (under.y() - source.y()) * gy,
+                      under.width() * gx, under.height() * gy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setWorldTransform(turn, true);
+    painter.drawImage(seen.translated(QPointF(topLeft)), fadedStamp(piece, opacity), from);
+    painter.resetTransform();
 }
 
 // A rotation by a quarter turn sends QImage::transformed through its general
@@ -620,65 +719,53 @@ QImage IQConvertEngine::scaledStamp(int imageWidth, int imageHeight, const QImag
     if (!m_settings || stamp.isNull())
         return QImage();
     const IQConvertSettings &s = *m_settings;
-
-    // The products are single precision, as the sizes have always been figured.
-    const double aspect = double(stamp.height()) / stamp.width();
-    QSize wanted;
-    switch (s.stampScaleMode) {
-    case StampPercentOfImageWidth: {
-        const int width = truncatedToInt(float(s.stampPercentOfImage) / 100 * imageWidth);
-        wanted = QSize(width, truncatedToInt(std::round(width * aspect)));
-        break;
-    }
-    case StampPercentOfImageHeight: {
-        const int height = truncatedToInt(float(s.stampPercentOfImage) / 100 * imageHeight);
-        wanted = QSize(truncatedToInt(std::round(height / aspect)), height);
-        break;
-    }
-    case StampPercentOfStamp:
-        wanted = QSize(truncatedToInt(float(qint64(stamp.width()) * s.stampPercentOfStamp) / 100),
-                       truncatedToInt(float(qint64(stamp.height()) * s.stampPercentOfStamp) / 100));
-        break;
-    default:
+    const QSize size = scaledStampSize(s, imageWidth, imageHeight, stamp.size());
+    if (size.isEmpty() || !showsWhole(size, imageWidth, imageHeight, s.stampAngle))
         return QImage();
-    }
-    if (wanted.width() <= 0 || wanted.height() <= 0)
-        return QImage();
-    // A stored record may ask for an absurd percentage: keep the watermark
-    // within the same limits as a resize target.
-    if (!fitsLimits(wanted.width(), wanted.height()))
-        return stamp.scaled(boundedSize(wanted.width(), wanted.height()), Qt::KeepAspectRatio,
-                            Qt::SmoothTransformation);
 
     switch (s.stampScaleMode) {
     case StampPercentOfImageWidth:
-        return stamp.scaledToWidth(wanted.width(), Qt::SmoothTransformation);
+        return stamp.scaledToWidth(size.width(), Qt::SmoothTransformation);
     case StampPercentOfImageHeight:
-        return stamp.scaledToHeight(wanted.height(), Qt::SmoothTransformation);
+        return stamp.scaledToHeight(size.height(), Qt::SmoothTransformation);
     default:
-        return stamp.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return stamp.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 }
 
 void IQConvertEngine::drawImageStamp(QPainter &painter, const QImage &image) const
 {
-    if (!m_settings)
+    if (!m_settings || m_settings->stampImage.isNull())
         return;
     const IQConvertSettings &s = *m_settings;
+    const QSize imageSize = image.size();
+    const QSize size = scaledStampSize(s, imageSize.width(), imageSize.height(), s.stampImage.size());
+    if (size.isEmpty())
+        return;
+    const QPoint custom(s.stampX, s.stampY);
+    const QPoint topLeft = placedBox(s.stampPosition, size, imageSize.width(), imageSize.height(), custom);
+    const QTransform turn = turnAboutCentre(topLeft, size, s.stampAngle);
+    // Nothing of a watermark placed wholly off the image shows.
+    if (!turn.mapRect(QRectF(QPointF(topLeft), QSizeF(size))).intersects(QRectF(image.rect())))
+        return;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // Built afresh for every image and kept by nobody, so concurrent calls
     // share nothing.
-    const QImage faded =
-        fadedStamp(scaledStamp(image.width(), image.height(), s.stampImage), s.stampOpacity);
+    const QImage faded = fadedStamp(scaledStamp(imageSize.width(), imageSize.height(), s.stampImage),
+                                    s.stampOpacity);
     if (!faded.isNull()) {
-        const QRect box(placedBox(s.stampPosition, faded.size(), image.width(), image.height(),
-                                  QPoint(s.stampX, s.stampY)),
+        const QRect box(placedBox(s.stampPosition, faded.size(), imageSize.width(),
+                                  imageSize.height(), custom),
                         faded.size());
         rotateAboutCentre(painter, box, s.stampAngle);
         painter.drawImage(box, faded, faded.rect());
         painter.resetTransform();
+    } else {
+        // Larger than the image: a stored record may ask for a watermark of
+        // gigapixels, of which no more than the image can ever show.
+        paintStampPart(painter, s.stampImage, s.stampOpacity, size, topLeft, turn, imageSize);
     }
     painter.restore();
 }

@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <cmath>
+
 namespace {
 
 // Signals and slots carry the record by value and are connected by signature,
@@ -65,6 +67,17 @@ bool fontFamiliesFit(QDataStream &stream)
     return qint64(names) <= ahead.left() / 4;
 }
 
+// The text scale spin box shows hundredths; NaN, which no range holds, gets
+// the smallest scale.
+double clampedTextScale(double scale)
+{
+    const double low = ControlRanges::textScalePercent.low / 100.0;
+    const double high = ControlRanges::textScalePercent.high / 100.0;
+    if (std::isnan(scale) || scale < low)
+        return low;
+    return scale > high ? high : scale;
+}
+
 } // namespace
 
 IQConvertSettings::IQConvertSettings() = default;
@@ -101,14 +114,34 @@ QDataStream &operator>>(QDataStream &stream, IQConvertSettings &s)
     stream >> s.rotateEnabled >> s.rotateMode >> s.flipHorizontal >> s.flipVertical;
     stream >> s.borderEnabled >> s.borderWidth >> s.borderColor >> s.reserved1 >> s.reserved2;
     stream >> s.textEnabled >> s.watermarkText;
-    if (!fontFamiliesFit(stream)) {
+    if (fontFamiliesFit(stream)) {
+        stream >> s.textFont >> s.textColor >> s.textPixelSize >> s.textStyle >> s.textSizeMode
+            >> s.textScale >> s.textAngle >> s.textPosition >> s.textX >> s.textY;
+        stream >> s.stampEnabled >> s.stampOpacity >> s.stampScaleMode >> s.stampPercentOfImage
+            >> s.stampPercentOfStamp >> s.stampAngle >> s.stampPosition >> s.stampX >> s.stampY;
+    } else {
         stream.setStatus(QDataStream::ReadCorruptData);
-        return stream;
     }
-    stream >> s.textFont >> s.textColor >> s.textPixelSize
-        >> s.textStyle >> s.textSizeMode >> s.textScale >> s.textAngle >> s.textPosition
-        >> s.textX >> s.textY;
-    stream >> s.stampEnabled >> s.stampOpacity >> s.stampScaleMode >> s.stampPercentOfImage
-        >> s.stampPercentOfStamp >> s.stampAngle >> s.stampPosition >> s.stampX >> s.stampY;
+    clampToControlRanges(s);
     return stream;
+}
+
+void clampToControlRanges(IQConvertSettings &s)
+{
+    using namespace ControlRanges;
+    // The text and border opacities are their colours' alpha, which holds no
+    // more than the sliders do.
+    s.renameStartNumber = renameStartNumber.clamped(s.renameStartNumber);
+    s.borderWidth = borderWidth.clamped(s.borderWidth);
+    s.textPixelSize = textPixelSize.clamped(s.textPixelSize);
+    s.textScale = clampedTextScale(s.textScale);
+    s.textAngle = angle.clamped(s.textAngle);
+    s.textX = offset.clamped(s.textX);
+    s.textY = offset.clamped(s.textY);
+    s.stampOpacity = opacity.clamped(s.stampOpacity);
+    s.stampPercentOfImage = stampPercent.clamped(s.stampPercentOfImage);
+    s.stampPercentOfStamp = stampPercent.clamped(s.stampPercentOfStamp);
+    s.stampAngle = angle.clamped(s.stampAngle);
+    s.stampX = offset.clamped(s.stampX);
+    s.stampY = offset.clamped(s.stampY);
 }

@@ -134,9 +134,36 @@ public:
     int stampY = 0;
 };
 
+// The values each field can get from its control in the option frames, both
+// ends included. A stored record is brought into these ranges when it is read,
+// so that a damaged or hand-made preset asks no more of the engine than a user
+// could. The enumerations are left alone: their other values already behave
+// as one of theirs (see each enumeration).
+struct ControlRange
+{
+    int low;
+    int high;
+    constexpr int clamped(int value) const { return value < low ? low : value > high ? high : value; }
+};
+
+namespace ControlRanges {
+inline constexpr ControlRange renameStartNumber{1, 99};  // start number spin box
+inline constexpr ControlRange borderWidth{0, 200};       // border width spin box
+inline constexpr ControlRange textPixelSize{9, 300};     // font size box, as the text frame writes it
+inline constexpr ControlRange textScalePercent{10, 100}; // text scale spin box: textScale x 100
+inline constexpr ControlRange angle{0, 360};             // both angle sliders
+inline constexpr ControlRange offset{0, 10000};          // x and y spin boxes of both watermarks
+inline constexpr ControlRange opacity{0, 255};           // watermark opacity slider
+inline constexpr ControlRange stampPercent{10, 100};     // watermark scale spin box, either percentage
+} // namespace ControlRanges
+
+// Brings every streamed number of the record into its control's range.
+void clampToControlRanges(IQConvertSettings &settings);
+
 // The resize group and the stamp image are not part of the payload: reading
-// leaves them as they were. After a read, a stream status other than Ok means a
-// damaged record.
+// leaves them as they were. Reading clamps the numbers to their controls'
+// ranges (clampToControlRanges). After a read, a stream status other than Ok
+// means a damaged record.
 QDataStream &operator<<(QDataStream &stream, const IQConvertSettings &settings);
 QDataStream &operator>>(QDataStream &stream, IQConvertSettings &settings);
 

@@ -5,14 +5,9 @@
 #include <QFontDatabase>
 #include <QIntValidator>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The pixel sizes the engine draws a fixed-size text with.
-constexpr int minPixelSize = 9;
-constexpr int maxPixelSize = 300;
 
 // The position box's entries in WatermarkPosition order (the box's index is
 // the stored value), marked so that lupdate files them under this frame.
@@ -77,7 +72,7 @@ void IQTextFrame::setupFrame()
         ui->fontSizeComboBox->addItem(QString::number(size));
     // A combo box without a line edit drops a validator: editable first.
     ui->fontSizeComboBox->setEditable(true);
-    ui->fontSizeComboBox->setValidator(new QIntValidator(0, maxPixelSize, this));
+    ui->fontSizeComboBox->setValidator(new QIntValidator(0, ControlRanges::textPixelSize.high, this));
     ui->fontSizeComboBox->setInsertPolicy(QComboBox::NoInsert);
     connect(ui->fontSizeComboBox, SIGNAL(currentTextChanged(QString)), this,
             SLOT(onFontSizeChanged(QString)));
@@ -212,7 +207,9 @@ void IQTextFrame::onFontSizeChanged(const QString &text)
         return;
     bool ok = false;
     const int size = text.toInt(&ok, 10);
-    settings->textPixelSize = ok ? std::clamp(size, minPixelSize, maxPixelSize) : minPixelSize;
+    // The pixel sizes the engine draws a fixed-size text with.
+    const ControlRange &range = ControlRanges::textPixelSize;
+    settings->textPixelSize = ok ? range.clamped(size) : range.low;
     emit settingsChanged(ConvertModule::Text);
 }
 

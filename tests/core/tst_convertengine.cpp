@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <climits>
+#include <limits>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -38,6 +40,17 @@ QImage palette(int width, int height, const QColor &color)
     QImage image(width, height, QImage::Format_Indexed8);
     image.setColorTable({color.rgb(), qRgb(0, 0, 0)});
     image.fill(0);
+    return image;
+}
+
+// A watermark whose pixels all differ, smoothly: red across, green down.
+QImage gradientStamp(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / std::max(width - 1, 1),
+                                      y * 255 / std::max(height - 1, 1), 128));
     return image;
 }
 
@@ -167,6 +180,12 @@ private slots:
     void stampStrength_data();
     void stampStrength();
     void stampFollowsEachImagesSize();
+    void stampLargerThanImage_data();
+    void stampLargerThanImage();
+    void hugeStampPaintsWhatShows_data();
+    void hugeStampPaintsWhatShows();
+    void storedExtremesConvert_data();
+    void storedExtremesConvert();
     void concurrentProcessing();
     void rawBuffers_data();
     void rawBuffers();
@@ -813,8 +832,11 @@ void TestConvertEngine::scaledStamp_data()
     QTest::newRow("0 % of the width") << stamp << 0 << 0 << 50 << QSize();
     QTest::newRow("0 % of itself") << stamp << 2 << 10 << 0 << QSize();
     QTest::newRow("unknown mode") << stamp << 3 << 10 << 50 << QSize();
-    // 300 000 pixels wide asked for: bounded to 65535 a side, aspect kept.
-    QTest::newRow("absurd percentage is bounded") << QSize(400, 2) << 0 << 100000 << 50 << QSize(65400, 327);
+    QTest::newRow("as wide as the image") << stamp << 0 << 100 << 50 << QSize(300, 150);
+    // Larger than the image: never scaled whole (the engine paints only the
+    // part that shows), so a stored 300 000 pixels cost nothing here.
+    QTest::newRow("taller than the image") << QSize(40, 40) << 0 << 100 << 50 << QSize();
+    QTest::newRow("absurd percentage") << QSize(400, 2) << 0 << 100000 << 50 << QSize();
 }
 
 void TestConvertEngine::scaledStamp()
@@ -941,6 +963,206 @@ void TestConvertEngine::stampFollowsEachImagesSize()
         const QImage result = engine.process(filled(width, 100, Qt::white));
         QCOMPARE(inkBounds(result, qRgb(255, 255, 255)).width(), width / 10);
     }
+}
+
+void TestConvertEngine::stampLargerThanImage_data()
+{
+    QTest::addColumn<QSize>("stampSize");
+    QTest::addColumn<int>("percentOfStamp");
+    QTest::addColumn<QPoint>("at"); // custom position on the 64 x 48 image
+    QTest::addColumn<int>("angle");
+
+    QTest::newRow("magnified") << QSize(12, 12) << 1000 << QPoint(-20, -30) << 0;
+    QTest::newRow("magnified, turned") << QSize(12, 9) << 1000 << QPoint(-20, -30) << 30;
+    QTest::newRow("shrunk") << QSize(400, 400) << 50 << QPoint(-70, -60) << 0;
+    QTest::newRow("shrunk, turned") << QSize(400, 300) << 50 << QPoint(-70, -60) << 45;
+    QTest::newRow("odd factor, upside down") << QSize(333, 250) << 37 << QPoint(-13, -41) << 180;
+    QTest::newRow("only a corner on the image") << QSize(100, 100) << 100 << QPoint(-80, 20) << 0;
+}
+
+void TestConvertEngine::stampLargerThanImage()
+{
+    // Painted in part on a small image, the watermark looks as it does where
+    // the same watermark fits whole: the same corner of a larger image.
+    QFETCH(QSize, stampSize);
+    QFETCH(int, percentOfStamp);
+    QFETCH(QPoint, at);
+    QFETCH(int, angle);
+
+    IQConvertSettings settings = neutralSettings();
+    settings.stampImage = gradientStamp(stampSize.width(), stampSize.height());
+    settings.stampScaleMode = StampPercentOfStamp;
+    settings.stampPercentOfStamp = percentOfStamp;
+    settings.stampPosition = PositionCustom;
+    settings.stampAngle = angle;
+    settings.stampOpacity = 200;
+    IQConvertEngine engine(&settings);
+
+    const QPoint margin(300, 300);
+    settings.stampX = at.x() + margin.x();
+    settings.stampY = at.y() + margin.y();
+    const QImage whole = engine.process(filled(700, 700, Qt::white));
+    settings.stampX = at.x();
+    settings.stampY = at.y();
+    const QImage part = engine.process(filled(64, 48, Qt::white));
+
+    QCOMPARE(part.size(), QSize(64, 48));
+    VELLUMIX_COMPARE_IMAGES(part, whole.copy(QRect(margin, part.size())), 6);
+}
+
+void TestConvertEngine::hugeStampPaintsWhatShows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QPoint>("custom");
+    QTest::addColumn<QColor>("expected"); // all over the image
+
+    // The image shows a sliver of one watermark pixel: that pixel's colour.
+    const QImage stamp = gradientStamp(4, 4);
+    const QColor topLeft = stamp.pixelColor(0, 0);
+    const QColor bottomRight = stamp.pixelColor(3, 3);
+    QTest::newRow("INT_MAX % of itself") << 2 << INT_MAX << 0 << QPoint() << topLeft;
+    QTest::newRow("1e9 % of itself, bottom right") << 2 << 1000000000 << 4 << QPoint() << bottomRight;
+    QTest::newRow("INT_MAX % of the width") << 0 << INT_MAX << 0 << QPoint() << topLeft;
+    QTest::newRow("INT_MAX % of the height, bottom right") << 1 << INT_MAX << 4 << QPoint() << bottomRight;
+    QTest::newRow("placed far off the image") << 2 << 100 << 7 << QPoint(INT_MAX, INT_MAX) << QColor(Qt::white);
+    QTest::newRow("huge, placed far off the image") << 2 << INT_MAX << 7 << QPoint(INT_MAX, INT_MIN) << QColor(Qt::white);
+}
+
+void TestConvertEngine::hugeStampPaintsWhatShows()
+{
+    // A record set by code rather than read from a preset is not clamped:
+    // the engine still scales no more of the watermark than shows.
+    QFETCH(int, mode);
+    QFETCH(int, percent);
+    QFETCH(int, position);
+    QFETCH(QPoint, custom);
+    QFETCH(QColor, expected);
+
+    IQConvertSettings settings = neutralSettings();
+    settings.stampImage = gradientStamp(4, 4);
+    settings.stampScaleMode = mode;
+    settings.stampPercentOfImage = percent;
+    settings.stampPercentOfStamp = percent;
+    settings.stampPosition = position;
+    settings.stampX = custom.x();
+    settings.stampY = custom.y();
+    IQConvertEngine engine(&settings);
+
+    if (percent > 100)
+        QVERIFY(engine.scaledStamp(64, 64, settings.stampImage).isNull());
+    const QImage result = engine.process(filled(64, 64, Qt::white));
+    QCOMPARE(result.size(), QSize(64, 64));
+    for (const QPoint &p : {QPoint(0, 0), QPoint(32, 32), QPoint(63, 63)}) {
+        const QColor seen = result.pixelColor(p);
+        QVERIFY2(!differs(seen.rgb(), expected.rgb(), 2),
+                 qPrintable(QStringLiteral("%1,%2: %3, not %4")
+                                .arg(p.x()).arg(p.y()).arg(seen.name(), expected.name())));
+    }
+}
+
+void TestConvertEngine::storedExtremesConvert_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected"); // once read back
+
+    struct Field
+    {
+        const char *name;
+        double low;
+        double high;
+    };
+    // Each number of the stored record and the range its control gives it.
+    const Field fields[] = {
+        {"renameStartNumber", 1, 99}, {"borderWidth", 0, 200},   {"textPixelSize", 9, 300},
+        {"textAngle", 0, 360},        {"textX", 0, 10000},       {"textY", 0, 10000},
+        {"stampOpacity", 0, 255},     {"stampPercentOfImage", 10, 100},
+        {"stampPercentOfStamp", 10, 100}, {"stampAngle", 0, 360}, {"stampX", 0, 10000},
+        {"stampY", 0, 10000},
+    };
+    for (const Field &f : fields) {
+        const auto row = [&](const char *what, double value, double expected) {
+            QTest::addRow("%s %s", f.name, what) << QByteArray(f.name) << value << expected;
+        };
+        row("INT_MAX", INT_MAX, f.high);
+        row("INT_MIN", INT_MIN, f.low);
+        row("-1", -1, f.low);
+        row("1e9", 1e9, f.high);
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("textScale NaN") << QByteArray("textScale") << nan << 0.1;
+    QTest::newRow("textScale infinite") << QByteArray("textScale") << inf << 1.0;
+    QTest::newRow("textScale -1") << QByteArray("textScale") << -1.0 << 0.1;
+    QTest::newRow("textScale 1e9") << QByteArray("textScale") << 1e9 << 1.0;
+    // Enumerations keep what they hold: every other value already behaves as
+    // one of theirs.
+    for (const char *name : {"rotateMode", "textStyle", "textSizeMode", "textPosition",
+                             "stampScaleMode", "stampPosition"}) {
+        QTest::addRow("%s INT_MAX", name) << QByteArray(name) << double(INT_MAX) << double(INT_MAX);
+        QTest::addRow("%s INT_MIN", name) << QByteArray(name) << double(INT_MIN) << double(INT_MIN);
+    }
+}
+
+void TestConvertEngine::storedExtremesConvert()
+{
+    // A preset written by another program, or damaged, is read back within
+    // what its controls allow and converts at the usual cost.
+    QFETCH(QByteArray, field);
+    QFETCH(double, value);
+    QFETCH(double, expected);
+
+    const std::map<QByteArray, int IQConvertSettings::*> ints = {
+        {"renameStartNumber", &IQConvertSettings::renameStartNumber},
+        {"rotateMode", &IQConvertSettings::rotateMode},
+        {"borderWidth", &IQConvertSettings::borderWidth},
+        {"textPixelSize", &IQConvertSettings::textPixelSize},
+        {"textStyle", &IQConvertSettings::textStyle},
+        {"textSizeMode", &IQConvertSettings::textSizeMode},
+        {"textAngle", &IQConvertSettings::textAngle},
+        {"textPosition", &IQConvertSettings::textPosition},
+        {"textX", &IQConvertSettings::textX},
+        {"textY", &IQConvertSettings::textY},
+        {"stampOpacity", &IQConvertSettings::stampOpacity},
+        {"stampScaleMode", &IQConvertSettings::stampScaleMode},
+        {"stampPercentOfImage", &IQConvertSettings::stampPercentOfImage},
+        {"stampPercentOfStamp", &IQConvertSettings::stampPercentOfStamp},
+        {"stampAngle", &IQConvertSettings::stampAngle},
+        {"stampPosition", &IQConvertSettings::stampPosition},
+        {"stampX", &IQConvertSettings::stampX},
+        {"stampY", &IQConvertSettings::stampY},
+    };
+    IQConvertSettings stored;
+    stored.watermarkText = QStringLiteral("Vellumix");
+    stored.textFont = QFont(QStringLiteral("DejaVu Sans"), 10);
+    stored.borderColor = QColor(200, 0, 0, 128);
+    // Each size field in the mode that reads it.
+    stored.textSizeMode = field == "textPixelSize" ? TextFixedPixels : TextFitWidth;
+    stored.stampScaleMode = field == "stampPercentOfStamp" ? StampPercentOfStamp
+                                                           : StampPercentOfImageWidth;
+    if (field == "textScale")
+        stored.textScale = value;
+    else
+        stored.*ints.at(field) = int(value);
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << stored;
+    IQConvertSettings settings;
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> settings;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    const double read = field == "textScale" ? settings.textScale : settings.*ints.at(field);
+    QCOMPARE(read, expected);
+
+    settings.stampImage = gradientStamp(16, 16);
+    const QImage result = IQConvertEngine(&settings).process(filled(64, 64, Qt::white));
+    QCOMPARE(result.size(), QSize(64, 64));
+    QCOMPARE(result.dotsPerMeterX(), 3779);
 }
 
 void TestConvertEngine::concurrentProcessing()

@@ -103,7 +103,7 @@ void TestConvertSettings::roundTripKeepsUnstreamedFields()
     changed.renamePrefix = QStringLiteral("pre_");
     changed.renameSuffix = QStringLiteral("_süß");
     changed.renameNewName = QStringLiteral("Photo");
-    changed.renameStartNumber = -7;
+    changed.renameStartNumber = 42;
     changed.rotateEnabled = false;
     changed.rotateMode = 7;
     changed.flipHorizontal = true;
@@ -122,7 +122,7 @@ void TestConvertSettings::roundTripKeepsUnstreamedFields()
     changed.textStyle = 2;
     changed.textSizeMode = 1;
     changed.textScale = 0.37;
-    changed.textAngle = -45;
+    changed.textAngle = 315;
     changed.textPosition = 9;
     changed.textX = 11;
     changed.textY = 13;
@@ -130,10 +130,10 @@ void TestConvertSettings::roundTripKeepsUnstreamedFields()
     changed.stampOpacity = 77;
     changed.stampScaleMode = 2;
     changed.stampPercentOfImage = 33;
-    changed.stampPercentOfStamp = 150;
+    changed.stampPercentOfStamp = 70;
     changed.stampAngle = 30;
     changed.stampPosition = 7;
-    changed.stampX = -5;
+    changed.stampX = 5;
     changed.stampY = 99;
     // Not part of the payload: must survive neither way.
     changed.resizeMode = 3;
@@ -163,7 +163,7 @@ void TestConvertSettings::roundTripKeepsUnstreamedFields()
     QCOMPARE(target.renamePrefix, changed.renamePrefix);
     QCOMPARE(target.renameSuffix, changed.renameSuffix);
     QCOMPARE(target.renameNewName, changed.renameNewName);
-    QCOMPARE(target.renameStartNumber, -7);
+    QCOMPARE(target.renameStartNumber, 42);
     QCOMPARE(target.rotateEnabled, false);
     QCOMPARE(target.rotateMode, 7);
     QCOMPARE(target.flipHorizontal, true);
@@ -181,7 +181,7 @@ void TestConvertSettings::roundTripKeepsUnstreamedFields()
     QCOMPARE(target.textStyle, 2);
     QCOMPARE(target.textSizeMode, 1);
     QCOMPARE(target.textScale, 0.37); // exact: an 8-byte double
-    QCOMPARE(target.textAngle, -45);
+    QCOMPARE(target.textAngle, 315);
     QCOMPARE(target.textPosition, 9);
     QCOMPARE(target.textX, 11);
     QCOMPARE(target.textY, 13);
@@ -189,10 +189,10 @@ void TestConvertSettings::roundTripKeepsUnstreamedFields()
     QCOMPARE(target.stampOpacity, 77);
     QCOMPARE(target.stampScaleMode, 2);
     QCOMPARE(target.stampPercentOfImage, 33);
-    QCOMPARE(target.stampPercentOfStamp, 150);
+    QCOMPARE(target.stampPercentOfStamp, 70);
     QCOMPARE(target.stampAngle, 30);
     QCOMPARE(target.stampPosition, 7);
-    QCOMPARE(target.stampX, -5);
+    QCOMPARE(target.stampX, 5);
     QCOMPARE(target.stampY, 99);
 
     // The resize group and the stamp image are the target's own.

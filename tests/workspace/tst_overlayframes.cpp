@@ -7,6 +7,7 @@
 #include "iqborderframe.h"
 #include "iqconvertengine.h"
 #include "iqimagestampframe.h"
+#include "iqrenameframe.h"
 #include "iqresizeframe.h"
 #include "iqrotateframe.h"
 #include "iqsettings.h"
@@ -18,6 +19,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QIntValidator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -41,6 +43,8 @@ FrameUnderTest makeFrame(const QString &frameClass)
         return FrameUnderTest::make<IQResizeFrame>();
     if (frameClass == QLatin1String("IQRotateFrame"))
         return FrameUnderTest::make<IQRotateFrame>();
+    if (frameClass == QLatin1String("IQRenameFrame"))
+        return FrameUnderTest::make<IQRenameFrame>();
     qFatal("no frame class %s", qPrintable(frameClass));
 }
 
@@ -207,6 +211,10 @@ private slots:
 
     void engineResult_data();
     void engineResult();
+
+    void storedRangesAreTheControls_data();
+    void storedRangesAreTheControls();
+    void storedFontSizeIsTheBoxes();
 
 private:
     QTemporaryDir temp;
@@ -1000,6 +1008,69 @@ void TestOverlayFrames::engineResult()
     QCOMPARE(dark > 0, !darkArea.isEmpty());
     if (unchanged)
         VELLUMIX_COMPARE_IMAGES(result, markedFixture(), 0);
+}
+
+void TestOverlayFrames::storedRangesAreTheControls_data()
+{
+    QTest::addColumn<QString>("frameClass");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+
+    // What a stored record is clamped to must be what the control can set.
+    using namespace ControlRanges;
+    const auto row = [](const char *frame, const char *control, const ControlRange &range) {
+        QTest::addRow("%s %s", frame, control) << frame << control << range.low << range.high;
+    };
+    row("IQRenameFrame", "startSpinBox", renameStartNumber);
+    row("IQBorderFrame", "widthSpinBox", borderWidth);
+    row("IQTextFrame", "textScaleSpinBox", textScalePercent);
+    row("IQTextFrame", "angelSlider", angle);
+    row("IQTextFrame", "xSpinBox", offset);
+    row("IQTextFrame", "ySpinBox", offset);
+    row("IQImageStampFrame", "opacitySlider", opacity);
+    row("IQImageStampFrame", "scaleSpinBox", stampPercent);
+    row("IQImageStampFrame", "angelSlider", angle);
+    row("IQImageStampFrame", "xSpinBox", offset);
+    row("IQImageStampFrame", "ySpinBox", offset);
+}
+
+void TestOverlayFrames::storedRangesAreTheControls()
+{
+    QFETCH(QString, frameClass);
+    QFETCH(QString, control);
+    QFETCH(int, low);
+    QFETCH(int, high);
+
+    const FrameUnderTest f = makeFrame(frameClass);
+    QWidget *widget = f.control(control);
+    QVERIFY(widget);
+    if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+        QCOMPARE(spin->minimum(), low);
+        QCOMPARE(spin->maximum(), high);
+    } else {
+        auto *slider = qobject_cast<QAbstractSlider *>(widget);
+        QVERIFY(slider);
+        QCOMPARE(slider->minimum(), low);
+        QCOMPARE(slider->maximum(), high);
+    }
+}
+
+void TestOverlayFrames::storedFontSizeIsTheBoxes()
+{
+    // The font size box takes any number up to its validator's top and
+    // writes it within the range a stored record is clamped to.
+    const FrameUnderTest f = makeFrame(QStringLiteral("IQTextFrame"));
+    IQConvertSettings settings;
+    f.load(&settings);
+    auto *box = f.control<QComboBox>(QStringLiteral("fontSizeComboBox"));
+    QVERIFY(box && box->validator());
+    const ControlRange &range = ControlRanges::textPixelSize;
+    QCOMPARE(qobject_cast<const QIntValidator *>(box->validator())->top(), range.high);
+    box->setCurrentText(QStringLiteral("1"));
+    QCOMPARE(settings.textPixelSize, range.low);
+    box->setCurrentText(QString::number(range.high));
+    QCOMPARE(settings.textPixelSize, range.high);
 }
 
 VELLUMIX_TEST_MAIN(TestOverlayFrames)

@@ -24,6 +24,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <climits>
+#include <limits>
 #include <memory>
 
 using namespace testsupport;
@@ -288,6 +290,7 @@ private slots:
     void storeRemoveKeepsForeignFiles_data();
     void storeRemoveKeepsForeignFiles();
     void storeDamagedPayload();
+    void storeOutOfRangeValues();
 
     void selectorStart();
     void selectorAdd_data();
@@ -547,6 +550,34 @@ void TestPresets::storeDamagedPayload()
     QVERIFY(f.store->remove(QStringLiteral("Broken")));
     QCOMPARE(f.store->names(), QStringList(QStringLiteral("Good")));
     QVERIFY(!QFile::exists(picture));
+}
+
+void TestPresets::storeOutOfRangeValues()
+{
+    // A preset another program wrote asks for a watermark of gigapixels: it
+    // comes back within what the controls allow, and its row stays as it was.
+    StoreFixture f;
+    const IQConvertSettings extreme = record([](IQConvertSettings &s) {
+        s.stampPercentOfStamp = 1000000000;
+        s.stampPercentOfImage = INT_MAX;
+        s.stampAngle = -90;
+        s.borderWidth = INT_MAX;
+        s.textScale = std::numeric_limits<double>::quiet_NaN();
+    });
+    const QByteArray bytes = qt64Stream(extreme);
+    const Peer peer(f.database());
+    QVERIFY(peer.exec(QStringLiteral("INSERT INTO preset_entity(name, settings, stampPath) VALUES(?, ?, ?)"),
+                      {QStringLiteral("Huge"), bytes, QString()}));
+
+    const PresetRecord huge = f.store->load(QStringLiteral("Huge"), true);
+    QCOMPARE(huge.name, QStringLiteral("Huge"));
+    QCOMPARE(huge.settings.stampPercentOfStamp, 100);
+    QCOMPARE(huge.settings.stampPercentOfImage, 100);
+    QCOMPARE(huge.settings.stampAngle, 0);
+    QCOMPARE(huge.settings.borderWidth, 200);
+    QCOMPARE(huge.settings.textScale, 0.1);
+    QCOMPARE(f.store->allPresets(false).value(0).settings.stampPercentOfStamp, 100);
+    QCOMPARE(peer.column(QStringLiteral("SELECT settings FROM preset_entity")).value(0).toByteArray(), bytes);
 }
 
 void TestPresets::selectorStart()
