@@ -78,6 +78,23 @@ double clampedTextScale(double scale)
     return scale > high ? high : scale;
 }
 
+// The text frame's font box chooses a family, nothing else: spacing and
+// stretch come only from damaged or foreign payloads. A word spacing of
+// millions of pixels kept the text narrower than any target, so fitting it
+// grew the font 2000 times, loading a font for every size.
+// Only what differs is touched, so that a font as the chooser made it stays
+// equal to itself.
+void clampFontToChooser(QFont &font)
+{
+    const QFont chosen;
+    if (font.letterSpacingType() != chosen.letterSpacingType() || font.letterSpacing() != chosen.letterSpacing())
+        font.setLetterSpacing(chosen.letterSpacingType(), chosen.letterSpacing());
+    if (font.wordSpacing() != chosen.wordSpacing())
+        font.setWordSpacing(chosen.wordSpacing());
+    if (font.stretch() != chosen.stretch())
+        font.setStretch(chosen.stretch());
+}
+
 } // namespace
 
 IQConvertSettings::IQConvertSettings() = default;
@@ -135,6 +152,7 @@ void clampToControlRanges(IQConvertSettings &s)
     s.borderWidth = borderWidth.clamped(s.borderWidth);
     s.textPixelSize = textPixelSize.clamped(s.textPixelSize);
     s.textScale = clampedTextScale(s.textScale);
+    clampFontToChooser(s.textFont);
     s.textAngle = angle.clamped(s.textAngle);
     s.textX = offset.clamped(s.textX);
     s.textY = offset.clamped(s.textY);

@@ -68,6 +68,7 @@ private slots:
     void truncatedPayloadIsDamaged();
     void fontNameCountBeyondPayload_data();
     void fontNameCountBeyondPayload();
+    void storedFontKeepsWhatTheChooserSets();
     void metaTypeByName();
     void sharedDefaults();
 };
@@ -291,6 +292,34 @@ void TestConvertSettings::fontNameCountBeyondPayload()
     QCOMPARE(in.status() == QDataStream::Ok, readable);
     if (readable)
         QCOMPARE(back.textFont.families(), settings.textFont.families());
+}
+
+// The text frame's font box sets a family; the size and style of a stored
+// font come back, its spacing and stretch (which no control sets) do not: a
+// word spacing of millions of pixels made fitting the text take seconds.
+void TestConvertSettings::storedFontKeepsWhatTheChooserSets()
+{
+    IQConvertSettings settings;
+    settings.textFont = QFont(QStringLiteral("DejaVu Serif"), 17);
+    settings.textFont.setItalic(true);
+    settings.textFont.setLetterSpacing(QFont::AbsoluteSpacing, 500);
+    settings.textFont.setWordSpacing(2.0e6);
+    settings.textFont.setStretch(QFont::UltraCondensed);
+    QByteArray bytes = streamed(settings);
+
+    IQConvertSettings back;
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.textFont.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(back.textFont.pointSize(), 17);
+    QVERIFY(back.textFont.italic());
+    const QFont chosen;
+    QCOMPARE(back.textFont.letterSpacingType(), chosen.letterSpacingType());
+    QCOMPARE(back.textFont.letterSpacing(), chosen.letterSpacing());
+    QCOMPARE(back.textFont.wordSpacing(), chosen.wordSpacing());
+    QCOMPARE(back.textFont.stretch(), chosen.stretch());
 }
 
 void TestConvertSettings::metaTypeByName()
