@@ -1,5 +1,8 @@
 #include "iqconvertsettings.h"
 
+#include <QIODevice>
+#include <QtEndian>
+
 #include <cmath>
 
 namespace {
@@ -7,6 +10,62 @@ namespace {
 // Signals and slots carry the record by value and are connected by signature,
 // so the type must be known by name before the first connection.
 const int settingsMetaTypeId = qRegisterMetaType<IQConvertSettings>("IQConvertSettings");
+
+// Reads ahead in a stream's remaining bytes without consuming them, the way
+// the toolkit's own reading moves on: a read past the end takes what is
+// left (and gives 0 for a number).
+class Lookahead
+{
+public:
+    Lookahead(const QByteArray &bytes, QDataStream::ByteOrder order) : m_bytes(bytes), m_order(order) {}
+
+    void skip(qint64 count) { m_at += qBound<qint64>(0, count, left()); }
+    quint32 number()
+    {
+        if (left() < 4) {
+            m_at = m_bytes.size();
+            return 0;
+        }
+        const auto *at = reinterpret_cast<const uchar *>(m_bytes.constData() + m_at);
+        m_at += 4;
+        return m_order == QDataStream::BigEndian ? qFromBigEndian<quint32>(at) : qFromLittleEndian<quint32>(at);
+    }
+    // A string: its byte count, then that many bytes. A null string (count
+    // 0xffffffff) has none, and the toolkit reads nothing after an odd count.
+    void skipString()
+    {
+        const quint32 bytes = number();
+        if (bytes != 0xffffffffu && bytes % 2 == 0)
+            skip(bytes);
+    }
+    qint64 left() const { return m_bytes.size() - m_at; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_at = 0;
+    QDataStream::ByteOrder m_order;
+};
+
+// The toolkit reads a font's list of family names by first making room for as
+// many names as the stream claims, so a damaged payload of a few bytes that
+// claims four thousand million names asks for some 100 GB and ends the
+// process. False when the font ahead claims more names than the rest of the
+// stream can hold (each takes four bytes at least). The font's stream form
+// up to that count: family, style name, point size (double), pixel size,
+// style hint, style strategy, weight, bits, stretch, more bits, letter and
+// word spacing, hinting, capitalisation.
+bool fontFamiliesFit(QDataStream &stream)
+{
+    QIODevice *device = stream.device();
+    if (!device || device->isSequential() || stream.version() < QDataStream::Qt_5_13)
+        return true;
+    Lookahead ahead(device->peek(device->bytesAvailable()), stream.byteOrder());
+    ahead.skipString();
+    ahead.skipString();
+    ahead.skip(8 + 4 + 1 + 2 + 2 + 1 + 2 + 1 + 4 + 4 + 1 + 1);
+    const quint32 names = ahead.number();
+    return qint64(names) <= ahead.left() / 4;
+}
 
 // The text scale spin box shows hundredths; NaN, which no range holds, gets
 // the smallest scale.
@@ -18,6 +77,24 @@ double clampedTextScale(double scale)
         return low;
     return scale > high ? high : scale;
 }
+
+// The text frame's font box chooses a family, nothing else: spacing and
+// stretch come only from damaged or foreign payloads. A word spacing of
+// millions of pixels kept the text narrower than any target, so fitting it
+// grew the font 2000 times, loading a font for every size.
+// Only what differs is touched, so that a font as the chooser made it stays
+// equal to itself.
+void clampFontToChooser(QFont &font)
+{
+    const QFont chosen;
+    if (font.letterSpacingType() != chosen.letterSpacingType() || font.letterSpacing() != chosen.letterSpacing())
+        font.setLetterSpacing(chosen.letterSpacingType(), chosen.letterSpacing());
+    if (font.wordSpacing() != chosen.wordSpacing())
+        font.setWordSpacing(chosen.wordSpacing());
+    if (font.stretch() != chosen.stretch())
+        font.setStretch(chosen.stretch());
+}
+
 } // namespace
 
 IQConvertSettings::IQConvertSettings() = default;
@@ -53,11 +130,15 @@ QDataStream &operator>>(QDataStream &stream, IQConvertSettings &s)
         >> s.renameStartNumber;
     stream >> s.rotateEnabled >> s.rotateMode >> s.flipHorizontal >> s.flipVertical;
     stream >> s.borderEnabled >> s.borderWidth >> s.borderColor >> s.reserved1 >> s.reserved2;
-    stream >> s.textEnabled >> s.watermarkText >> s.textFont >> s.textColor >> s.textPixelSize
-        >> s.textStyle >> s.textSizeMode >> s.textScale >> s.textAngle >> s.textPosition
-        >> s.textX >> s.textY;
-    stream >> s.stampEnabled >> s.stampOpacity >> s.stampScaleMode >> s.stampPercentOfImage
-        >> s.stampPercentOfStamp >> s.stampAngle >> s.stampPosition >> s.stampX >> s.stampY;
+    stream >> s.textEnabled >> s.watermarkText;
+    if (fontFamiliesFit(stream)) {
+        stream >> s.textFont >> s.textColor >> s.textPixelSize >> s.textStyle >> s.textSizeMode
+            >> s.textScale >> s.textAngle >> s.textPosition >> s.textX >> s.textY;
+        stream >> s.stampEnabled >> s.stampOpacity >> s.stampScaleMode >> s.stampPercentOfImage
+            >> s.stampPercentOfStamp >> s.stampAngle >> s.stampPosition >> s.stampX >> s.stampY;
+    } else {
+        stream.setStatus(QDataStream::ReadCorruptData);
+    }
     clampToControlRanges(s);
     return stream;
 }
@@ -71,6 +152,7 @@ void clampToControlRanges(IQConvertSettings &s)
     s.borderWidth = borderWidth.clamped(s.borderWidth);
     s.textPixelSize = textPixelSize.clamped(s.textPixelSize);
     s.textScale = clampedTextScale(s.textScale);
+    clampFontToChooser(s.textFont);
     s.textAngle = angle.clamped(s.textAngle);
     s.textX = offset.clamped(s.textX);
     s.textY = offset.clamped(s.textY);

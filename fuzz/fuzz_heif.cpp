@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes to the HEIF handler the way an image reader would:
 // brand test, size, image count, then every top-level image decoded.
+#include "fuzzsupport.h"
 #include "heicmaker.h"
+#include "imageallocationlimit.h"
 #include "qheifhandler.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,37 +18,24 @@ namespace {
 // More images than this only repeat the same code paths more slowly.
 constexpr int maxImagesPerInput = 8;
 
-void discardMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void writeSeed(const QDir &dir, const QString &name, const QByteArray &bytes)
+void writeSeeds(const QDir &dir)
 {
-    if (bytes.isEmpty())
-        return;
-    QFile file(dir.filePath(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-void writeSeeds(const QString &path)
-{
-    const QDir dir(path);
-    dir.mkpath(QStringLiteral("."));
     const QByteArray single = heicmaker::makeHeic({heicmaker::quadrantImage(QSize(64, 48))});
-    writeSeed(dir, QStringLiteral("seed-single.heic"), single);
-    writeSeed(dir, QStringLiteral("seed-odd.heic"),
+    fuzzsupport::write(dir, QStringLiteral("seed-single.heic"), single);
+    fuzzsupport::write(dir, QStringLiteral("seed-odd.heic"),
               heicmaker::makeHeic({heicmaker::quadrantImage(QSize(33, 17))}, 0, 30));
-    writeSeed(dir, QStringLiteral("seed-collection.heic"),
+    fuzzsupport::write(dir, QStringLiteral("seed-collection.heic"),
               heicmaker::makeHeic({heicmaker::quadrantImage(QSize(64, 48)),
                                    heicmaker::quadrantImage(QSize(40, 30)),
                                    heicmaker::quadrantImage(QSize(33, 17))},
                                   1, 30));
     QImage translucent(24, 16, QImage::Format_ARGB32);
     translucent.fill(QColor(200, 100, 50, 128));
-    writeSeed(dir, QStringLiteral("seed-alpha.heic"), heicmaker::makeHeic({translucent}));
+    fuzzsupport::write(dir, QStringLiteral("seed-alpha.heic"), heicmaker::makeHeic({translucent}));
     for (const char *brand : {"mif1", "msf1", "hevc"})
-        writeSeed(dir, QStringLiteral("seed-brand-%1.heic").arg(QLatin1String(brand)),
+        fuzzsupport::write(dir, QStringLiteral("seed-brand-%1.heic").arg(QLatin1String(brand)),
                   heicmaker::withMajorBrand(single, brand));
-    writeSeed(dir, QStringLiteral("seed-declared-large.heic"),
+    fuzzsupport::write(dir, QStringLiteral("seed-declared-large.heic"),
               heicmaker::withDeclaredSize(single, QSize(20000, 20000)));
     // Grids of four tiles, so that mutations reach the item boxes and the
     // parameter sets the grid check reads.
@@ -60,7 +48,7 @@ void writeSeeds(const QString &path)
         }
         if (tiles.first().data.isEmpty())
             continue;
-        writeSeed(dir, QStringLiteral("seed-grid-%1.heic").arg(codec == heicmaker::Codec::Hevc ? "hevc" : "av1"),
+        fuzzsupport::write(dir, QStringLiteral("seed-grid-%1.heic").arg(codec == heicmaker::Codec::Hevc ? "hevc" : "av1"),
                   heicmaker::assembleHeif(heicmaker::gridItems(tiles, 2, 2, QSize(60, 44), QSize(60, 44)), 1));
     }
 }
@@ -69,14 +57,11 @@ void writeSeeds(const QString &path)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qInstallMessageHandler(discardMessages);
-    // Bounds what one input may make us decode; the limit is the guard under test.
-    QImageReader::setAllocationLimit(64);
-    const QByteArray seeds = qgetenv("VELLUMIX_FUZZ_SEEDS");
-    if (!seeds.isEmpty()) {
-        writeSeeds(QString::fromLocal8Bit(seeds));
-        std::exit(0);
-    }
+    fuzzsupport::silenceMessages();
+    fuzzsupport::writeWhenAsked(writeSeeds);
+    // The program's own limit: a slow or greedy decode below it is a finding
+    // (fuzz/run.sh gives this target the memory to match).
+    applyImageAllocationLimit();
     return 0;
 }
 

@@ -2,13 +2,11 @@
 
 #include "downloader.h"
 #include "updatenetworkmanager.h"
+#include "updatemanifest.h"
 #include "updatesupport.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMessageBox>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -124,18 +122,7 @@ void Updater::setChannel(int channel)
 
 bool Updater::isNewerVersion(const QString &x, const QString &y)
 {
-    const QStringList xs = x.split(QLatin1Char('.'));
-    const QStringList ys = y.split(QLatin1Char('.'));
-    const qsizetype n = std::min(xs.size(), ys.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int a = xs.at(i).toInt();
-        const int b = ys.at(i).toInt();
-        if (a > b)
-            return true;
-        if (a < b)
-            return false;
-    }
-    return xs.size() > ys.size();
+    return UpdateManifest::isNewerVersion(x, y);
 }
 
 void Updater::checkForUpdates()
@@ -194,12 +181,12 @@ void Updater::onReply(QNetworkReply *reply)
         return;
     }
 
-    const QJsonDocument document = QJsonDocument::fromJson(data);
-    if (document.isNull()) {
+    UpdateManifest manifest;
+    if (!manifest.read(data)) {
         finishWithoutUpdate();
         return;
     }
-    readEntry(document.object().value(platformKey).toArray());
+    takeEntry(manifest);
     // Without a version of our own every manifest would look newer.
     setUpdateAvailable(!moduleVersion.isEmpty() && isNewerVersion(latestVersion, moduleVersion));
     emit checkingFinished(url);
@@ -211,23 +198,20 @@ void Updater::finishWithoutUpdate()
     emit checkingFinished(url);
 }
 
-// Takes the first entry of this module and channel.
-void Updater::readEntry(const QJsonArray &entries)
+// Takes the first entry of this module and channel; without one, what an
+// earlier check found stays.
+void Updater::takeEntry(const UpdateManifest &manifest)
 {
-    for (const QJsonValue &value : entries) {
-        const QJsonObject entry = value.toObject();
-        if (entry.value(QLatin1String("module-name")).toString() != moduleName
-            || entry.value(QLatin1String("channel")).toInt() != channel)
-            continue;
-        openUrl = entry.value(QLatin1String("open-url")).toString();
-        changelog = entry.value(QLatin1String("changelog")).toString();
-        downloadUrl = entry.value(QLatin1String("download-url")).toString();
-        latestVersion = entry.value(QLatin1String("latest-version")).toString();
-        sha256 = entry.value(QLatin1String("sha256")).toString();
-        if (entry.contains(QLatin1String("mandatory-update")))
-            mandatoryUpdate = entry.value(QLatin1String("mandatory-update")).toBool();
+    UpdateManifestEntry entry;
+    if (!manifest.findEntry(platformKey, moduleName, channel, &entry))
         return;
-    }
+    openUrl = entry.openUrl;
+    changelog = entry.changelog;
+    downloadUrl = entry.downloadUrl;
+    latestVersion = entry.latestVersion;
+    sha256 = entry.sha256;
+    if (entry.hasMandatoryUpdate)
+        mandatoryUpdate = entry.mandatoryUpdate;
 }
 
 void Updater::setUpdateAvailable(bool available)

@@ -5,9 +5,9 @@
 #include <QString>
 
 class Downloader;
-class QJsonArray;
 class QNetworkAccessManager;
 class QNetworkReply;
+class UpdateManifest;
 
 // Checks one update manifest: fetches it, picks the entry of this module and
 // channel, compares versions and offers a newer one to the user, who then gets
@@ -20,8 +20,7 @@ public:
     explicit Updater(QObject *parent = nullptr);
     ~Updater() override;
 
-    // Whether dotted version x is newer than y, part by part as integers; with
-    // all shared parts equal, the one with more parts is newer.
+    // Whether dotted version x is newer than y (UpdateManifest's comparison).
     static bool isNewerVersion(const QString &x, const QString &y);
 
     QString getUrl() const { return url; }
@@ -69,7 +68,7 @@ public slots:
 private:
     void sendRequest();
     void finishWithoutUpdate();
-    void readEntry(const QJsonArray &entries);
+    void takeEntry(const UpdateManifest &manifest);
     void offerUpdate();
     void reportLatest();
     void startUpdate();

@@ -66,6 +66,9 @@ private slots:
     void stringNullness();
     void truncatedPayloadIsDamaged_data();
     void truncatedPayloadIsDamaged();
+    void fontNameCountBeyondPayload_data();
+    void fontNameCountBeyondPayload();
+    void storedFontKeepsWhatTheChooserSets();
     void metaTypeByName();
     void sharedDefaults();
 };
@@ -249,6 +252,74 @@ void TestConvertSettings::truncatedPayloadIsDamaged()
     in.setVersion(QDataStream::Qt_6_4);
     in >> settings;
     QVERIFY(in.status() != QDataStream::Ok);
+}
+
+// The font's stream form ends with its list of family names: a count, then
+// the names. A damaged payload that claims far more names than it holds must
+// read as damaged, without the toolkit first making room for them all (some
+// 100 GB for the largest count, which ends the process).
+void TestConvertSettings::fontNameCountBeyondPayload_data()
+{
+    QTest::addColumn<quint32>("claimed");
+    QTest::addColumn<bool>("readable");
+
+    QTest::newRow("the one name there is") << 1u << true;
+    QTest::newRow("one name more") << 2u << false;
+    QTest::newRow("a quarter of the 32-bit range") << 0x40000000u << false;
+    QTest::newRow("largest count") << 0xffffffffu << false;
+}
+
+void TestConvertSettings::fontNameCountBeyondPayload()
+{
+    QFETCH(quint32, claimed);
+    QFETCH(bool, readable);
+
+    IQConvertSettings settings;
+    settings.textFont.setFamilies({QStringLiteral("Serif")});
+    QByteArray bytes = streamed(settings);
+    const QByteArray font = fontBytes(settings.textFont);
+    const qsizetype at = bytes.indexOf(font);
+    QVERIFY(at > 0);
+    // The count sits before the last name: 4 bytes of length, 10 of UTF-16.
+    const qsizetype countAt = at + font.size() - 4 - 14;
+    QCOMPARE(bytes.mid(countAt, 4), be32(1));
+    bytes.replace(countAt, 4, be32(claimed));
+
+    IQConvertSettings back;
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> back;
+    QCOMPARE(in.status() == QDataStream::Ok, readable);
+    if (readable)
+        QCOMPARE(back.textFont.families(), settings.textFont.families());
+}
+
+// The text frame's font box sets a family; the size and style of a stored
+// font come back, its spacing and stretch (which no control sets) do not: a
+// word spacing of millions of pixels made fitting the text take seconds.
+void TestConvertSettings::storedFontKeepsWhatTheChooserSets()
+{
+    IQConvertSettings settings;
+    settings.textFont = QFont(QStringLiteral("DejaVu Serif"), 17);
+    settings.textFont.setItalic(true);
+    settings.textFont.setLetterSpacing(QFont::AbsoluteSpacing, 500);
+    settings.textFont.setWordSpacing(2.0e6);
+    settings.textFont.setStretch(QFont::UltraCondensed);
+    QByteArray bytes = streamed(settings);
+
+    IQConvertSettings back;
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.textFont.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(back.textFont.pointSize(), 17);
+    QVERIFY(back.textFont.italic());
+    const QFont chosen;
+    QCOMPARE(back.textFont.letterSpacingType(), chosen.letterSpacingType());
+    QCOMPARE(back.textFont.letterSpacing(), chosen.letterSpacing());
+    QCOMPARE(back.textFont.wordSpacing(), chosen.wordSpacing());
+    QCOMPARE(back.textFont.stretch(), chosen.stretch());
 }
 
 void TestConvertSettings::metaTypeByName()
