@@ -1,6 +1,7 @@
 #include "filemoves.h"
 
 #include "outputnaming.h"
+#include "staletemporaries.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -63,7 +64,7 @@ bool copyToFreeName(const QString &from, const QString &to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    QTemporaryFile copy(QFileInfo(to).absolutePath() + QStringLiteral("/.vellumix-copy-XXXXXX"));
+    QTemporaryFile copy(copyTemporaryTemplate(QFileInfo(to).absolutePath()));
     if (!copy.open() || !copyData(source, copy))
         return false;
     // The copy gets the source's permissions, as a copy by the shell would.

@@ -3,6 +3,7 @@
 #include "filemoves.h"
 #include "iqconvertsettings.h"
 #include "outputnaming.h"
+#include "staletemporaries.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,9 @@ void IQRenameThread::stop()
 void IQRenameThread::run()
 {
     emit renamesStarted(int(m_files.size()));
+    // Copies of a run that was killed wait under a temporary name; ours go.
+    if (m_mode == RenameCopyToFolder && QFileInfo(m_outputDir).isDir())
+        removeStaleTemporaries(m_outputDir);
     QList<RenameResult> results;
     for (int i = 0; i < m_files.size() && !m_stop; ++i) {
         emit renaming(i, m_files.at(i));

@@ -17,12 +17,13 @@ namespace {
 
 // The batch's outputs, with the suffix QSaveFile adds to its own temporary
 // where the file system has no unnamed files; and the GIF encoder's file
-// (mkstemp's six characters).
+// (mkstemp's six characters); and the rename worker's copy on its way in.
 const QRegularExpression &temporaryName()
 {
     static const QRegularExpression pattern(QStringLiteral(
         "^(?:\\.vellumix-([1-9][0-9]{0,9})-[0-9a-f]{1,16}-[0-9]+-[0-9]+\\.[a-z]+(?:\\.[A-Za-z0-9]{6})?"
-        "|\\.gifski-([1-9][0-9]{0,9})-[A-Za-z0-9]{6})$"));
+        "|\\.gifski-([1-9][0-9]{0,9})-[A-Za-z0-9]{6}"
+        "|\\.vellumix-copy-([1-9][0-9]{0,9})-[A-Za-z0-9]{6})$"));
     return pattern;
 }
 
@@ -48,6 +49,12 @@ QString batchTemporaryStem(const QString &folder)
         + QLatin1Char('-') + QString::number(QRandomGenerator::system()->generate64(), 16);
 }
 
+QString copyTemporaryTemplate(const QString &folder)
+{
+    return folder + QStringLiteral("/.vellumix-copy-") + QString::number(QCoreApplication::applicationPid())
+        + QStringLiteral("-XXXXXX");
+}
+
 int removeStaleTemporaries(const QString &folder)
 {
     if (folder.isEmpty())
@@ -63,7 +70,7 @@ int removeStaleTemporaries(const QString &folder)
         const QRegularExpressionMatch match = temporaryName().match(name);
         if (!match.hasMatch())
             continue;
-        const QString pid = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+        const QString pid = match.captured(1) + match.captured(2) + match.captured(3);
         if (processGone(pid.toLongLong()) && QFile::remove(dir.filePath(name)))
             ++removed;
     }

@@ -12,6 +12,10 @@
 // that no output name of ours or anybody's matches.
 QString batchTemporaryStem(const QString &folder);
 
+// The QTemporaryFile template of the rename worker's copies into folder,
+// which come in under a temporary name and are then moved to their own.
+QString copyTemporaryTemplate(const QString &folder);
+
 // Removes the temporaries in folder (the batch's, the GIF encoder's) whose
 // process no longer exists. Nothing else is touched: only regular files whose
 // names have exactly our temporary pattern, never a link, a folder or the

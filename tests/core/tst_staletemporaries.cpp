@@ -94,10 +94,13 @@ const QList<Fixture> &fixtures()
         {".gifski-%dead-Ab12Cd", Entry::File, true},
         {".vellumix-%live-3fa9c01d-0-0.jpg", Entry::File, false},
         {".gifski-%live-Ab12Cd", Entry::File, false},
+        {".vellumix-copy-%dead-Xy34Zw", Entry::File, true},
+        {".vellumix-copy-%live-Xy34Zw", Entry::File, false},
         {".vellumix-%self-3fa9c01d-0-0.jpg", Entry::File, false},
         // Names of an older run, which say nothing about their process.
         {".vellumix-3fa9c01d-0-0.jpg", Entry::File, false},
         {".gifski-Ab12Cd", Entry::File, false},
+        {".vellumix-copy-Xy34Zw", Entry::File, false},
         // Almost ours.
         {".vellumix-%dead-3fa9c01d-0-0.jpg.bak", Entry::File, false},
         {"x.vellumix-%dead-3fa9c01d-0-0.jpg", Entry::File, false},
