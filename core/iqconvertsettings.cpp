@@ -93,6 +93,16 @@ void clampFontToChooser(QFont &font)
         font.setWordSpacing(chosen.wordSpacing());
     if (font.stretch() != chosen.stretch())
         font.setStretch(chosen.stretch());
+    // A size outside what the size box offers (negative, NaN, huge) made the
+    // painter ask for glyph caches terabytes in size; such a font gets the
+    // chooser's own size.
+    const int largest = ControlRanges::textPixelSize.high;
+    const int pixels = font.pixelSize();
+    const qreal points = font.pointSizeF();
+    const bool pixelsFit = pixels > 0 && pixels <= largest;
+    const bool pointsFit = std::isfinite(points) && points > 0 && points <= largest;
+    if (!pixelsFit && !pointsFit)
+        font.setPointSizeF(chosen.pointSizeF());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The settings record: its defaults, its stored (preset) byte form and its
 // registration for by-value signals.
+#include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "testsupport.h"
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QImage>
 
 namespace {
 
@@ -69,6 +71,8 @@ private slots:
     void fontNameCountBeyondPayload_data();
     void fontNameCountBeyondPayload();
     void storedFontKeepsWhatTheChooserSets();
+    void storedFontSizeOutsideTheBox_data();
+    void storedFontSizeOutsideTheBox();
     void metaTypeByName();
     void sharedDefaults();
 };
@@ -320,6 +324,53 @@ void TestConvertSettings::storedFontKeepsWhatTheChooserSets()
     QCOMPARE(back.textFont.letterSpacing(), chosen.letterSpacing());
     QCOMPARE(back.textFont.wordSpacing(), chosen.wordSpacing());
     QCOMPARE(back.textFont.stretch(), chosen.stretch());
+}
+
+void TestConvertSettings::storedFontSizeOutsideTheBox_data()
+{
+    // The font's size as stored: its point size (a double), then its pixel
+    // size (-1 when given in points).
+    QTest::addColumn<QByteArray>("pointSize");
+    QTest::addColumn<qint32>("pixelSize");
+    QTest::addColumn<qreal>("expectedPoints");
+    const QByteArray unset = QByteArray::fromHex("bff0000000000000"); // -1.0
+    const qreal chooser = QFont().pointSizeF();
+    QTest::newRow("17 points stay") << QByteArray::fromHex("4031000000000000") << -1 << 17.0;
+    QTest::newRow("300 pixels stay") << unset << 300 << -1.0;
+    QTest::newRow("NaN points") << QByteArray::fromHex("7ff8000000000000") << -1 << chooser;
+    QTest::newRow("1e9 points") << QByteArray::fromHex("41cdcd6500000000") << -1 << chooser;
+    QTest::newRow("negative pixels") << unset << -938866176 << chooser;
+    QTest::newRow("a million pixels") << unset << 1000000 << chooser;
+}
+
+void TestConvertSettings::storedFontSizeOutsideTheBox()
+{
+    QFETCH(QByteArray, pointSize);
+    QFETCH(qint32, pixelSize);
+    QFETCH(qreal, expectedPoints);
+
+    IQConvertSettings settings;
+    settings.textFont = QFont(QStringLiteral("DejaVu Serif"), 17);
+    QByteArray bytes = streamed(settings);
+    const QByteArray stored = QByteArray::fromHex("4031000000000000") + be32(quint32(-1));
+    QCOMPARE(bytes.count(stored), 1);
+    bytes.replace(stored, pointSize + be32(quint32(pixelSize)));
+
+    IQConvertSettings back;
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back.textFont.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(back.textFont.pointSizeF(), expectedPoints);
+    if (expectedPoints < 0)
+        QCOMPARE(back.textFont.pixelSize(), pixelSize);
+
+    // And the text is drawn at that size on a small picture.
+    back.textEnabled = true;
+    back.watermarkText = QStringLiteral("Vellumix");
+    const QImage result = IQConvertEngine(&back).process(QImage(64, 64, QImage::Format_RGB32));
+    QCOMPARE(result.size(), QSize(64, 64));
 }
 
 void TestConvertSettings::metaTypeByName()
