@@ -1,5 +1,7 @@
 #include "iqdocumentinfo.h"
 
+#include "icnscheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -201,7 +203,7 @@ QSize IQDocumentInfo::pixelSize() const
 {
     QImageReader reader(absoluteFilePath());
     reader.setAutoTransform(false);
-    if (!reader.canRead())
+    if (!reader.canRead() || isDamagedIcns(absoluteFilePath()))
         return QSize(0, 0);
     const QSize size = reader.size();
     if (size.width() > 0 && size.height() > 0)

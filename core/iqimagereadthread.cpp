@@ -1,5 +1,6 @@
 #include "iqimagereadthread.h"
 
+#include "icnscheck.h"
 #include "imageallocationlimit.h"
 #include "imagefiles.h"
 #include "iqconvertengine.h"
@@ -85,7 +86,7 @@ bool IQImageReadThread::readStill()
 {
     QImageReader reader(file->filePath());
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = isDamagedIcns(file->filePath()) ? QImage() : reader.read();
     if (image.isNull()) {
         emit readStaticFinished(file, image, QImage(), update);
         return false;

@@ -1,5 +1,7 @@
 #include "qicnsmovie.h"
 
+#include "icnscheck.h"
+
 QIcnsMovie::QIcnsMovie() = default;
 
 QIcnsMovie::~QIcnsMovie() = default;
@@ -9,7 +11,7 @@ bool QIcnsMovie::open(const QString &path, const QByteArray &format)
     // The document's format name only labels the file: the ICNS handler reads
     // it whatever its suffix says.
     Q_UNUSED(format);
-    setValid(openFile(path, QByteArrayLiteral("icns")));
+    setValid(!isDamagedIcns(path) && openFile(path, QByteArrayLiteral("icns")));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "scaledimageread.h"
 
+#include "icnscheck.h"
+
 #include <QImageReader>
 
 namespace {
@@ -24,6 +26,8 @@ QImage scalableImage(const QImage &image)
 
 QImage readScaledImage(QImageReader &reader, const QSize &size)
 {
+    if (!reader.fileName().isEmpty() && isDamagedIcns(reader.fileName()))
+        return QImage();
     if (!size.isValid())
         return reader.read();
     if (scalesWhileReading(reader.format())) {

@@ -2,6 +2,7 @@
 // type, orientation, size) and the camera summary read through Exiv2.
 #include "animations.h"
 #include "exifjpeg.h"
+#include "fixturebytes.h"
 #include "heicmaker.h"
 #include "iconfiles.h"
 #include "iqdocumentinfo.h"
@@ -21,6 +22,13 @@ Q_DECLARE_METATYPE(Maker)
 using Summary = QMap<QString, QString>;
 
 namespace {
+
+QByteArray be32(quint32 value)
+{
+    QByteArray out;
+    fixtures::bytes::appendBe32(out, value);
+    return out;
+}
 
 bool writeText(const QString &path, const QByteArray &text)
 {
@@ -230,6 +238,20 @@ void TestDocumentInfo::pixelSize_data()
     QTest::newRow("heic") << Maker([](const QString &p) {
         return writeText(p, heicmaker::makeHeic({heicmaker::quadrantImage(QSize(66, 42))}));
     }) << QSize(66, 42);
+    QTest::newRow("icns") << Maker([](const QString &p) {
+        return fixtures::makeIcnsFile(p, {fixtures::iconImage(32, Qt::red)});
+    }) << QSize(32, 32);
+    // Damaged icon files whose declared lengths made the reader ask for 4 GB.
+    QTest::newRow("icns entry past the end") << Maker([](const QString &p) {
+        QByteArray bytes = fixtures::icnsFileBytes({fixtures::iconImage(32, Qt::red)});
+        bytes.chop(10);
+        return writeText(p, bytes);
+    }) << QSize(0, 0);
+    QTest::newRow("icns table listing 4 GB") << Maker([](const QString &p) {
+        const QByteArray icon = fixtures::icnsFileBytes({fixtures::iconImage(32, Qt::red)}).mid(8);
+        const QByteArray table = QByteArray("TOC ") + be32(16) + icon.left(4) + be32(0xff0a008d);
+        return writeText(p, QByteArray("icns") + be32(quint32(8 + table.size() + icon.size())) + table + icon);
+    }) << QSize(0, 0);
     QTest::newRow("not an image") << Maker([](const QString &p) { return writeText(p, "hello"); }) << QSize(0, 0);
     QTest::newRow("missing") << Maker() << QSize(0, 0);
 }
