@@ -103,6 +103,21 @@ QImage applyFlip(const QImage &image, int flip)
     return image.transformed(QTransform().rotate(degrees, Qt::ZAxis), Qt::FastTransformation);
 }
 
+// LibRaw with a look at which loader it chose for the embedded preview. The
+// JPEG and plain RGB loaders read exactly the preview's length; the others
+// (layered and vendor previews) trust sizes from the file, and one of them
+// writes past its buffer on a DNG preview that lacks its compression tag.
+class PreviewCheckingLibRaw : public LibRaw
+{
+public:
+    using LibRaw::LibRaw;
+
+    bool previewLoaderTrusted() const
+    {
+        return write_thumb == &PreviewCheckingLibRaw::jpeg_thumb || write_thumb == &PreviewCheckingLibRaw::ppm_thumb;
+    }
+};
+
 } // namespace
 
 class RawIOHandlerPrivate
@@ -117,7 +132,7 @@ public:
     bool plausibleSizes() const;
     ProcessedImage decode(const QSize &target, bool *fromThumbnail);
 
-    std::unique_ptr<LibRaw> raw;
+    std::unique_ptr<PreviewCheckingLibRaw> raw;
     std::unique_ptr<LibRaw_buffer_datastream> stream;
     QByteArray data; // the stream reads from here
     QSize defaultSize{-1, -1};
@@ -184,7 +199,7 @@ bool RawIOHandlerPrivate::load()
 bool RawIOHandlerPrivate::open()
 {
     stream = std::make_unique<LibRaw_buffer_datastream>(data.data(), size_t(data.size()));
-    raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
+    raw = std::make_unique<PreviewCheckingLibRaw>(LIBRAW_OPTIONS_NONE);
     // Corrupt files are expected here; LibRaw's own complaints go nowhere.
     raw->set_dataerror_handler(nullptr, nullptr);
     libraw_output_params_t &params = raw->imgdata.params;
@@ -204,7 +219,10 @@ ProcessedImage RawIOHandlerPrivate::decode(const QSize &target, bool *fromThumbn
 {
     const libraw_thumbnail_t &thumbnail = raw->imgdata.thumbnail;
     int error = LIBRAW_SUCCESS;
-    *fromThumbnail = thumbnail.twidth > target.width() || thumbnail.theight > target.height();
+    // A preview that LibRaw would load with an untrusted loader is passed
+    // over: the full decode below reads the picture instead.
+    *fromThumbnail = (thumbnail.twidth > target.width() || thumbnail.theight > target.height())
+        && raw->previewLoaderTrusted();
     if (*fromThumbnail) {
         qDebug() << "Using thumbnail";
         // A preview longer than the file it came from is a corrupt header.

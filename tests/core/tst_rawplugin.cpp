@@ -132,6 +132,7 @@ private slots:
     void flips_data();
     void flips();
     void bitmapPreviewKeepsColour();
+    void previewWithoutCompressionTag();
     void options_data();
     void options();
     void badInput_data();
@@ -392,6 +393,33 @@ void TestRawPlugin::bitmapPreviewKeepsColour()
         for (int x = 0; x < result.image.width(); ++x)
             QCOMPARE(qAlpha(reinterpret_cast<const QRgb *>(line)[x]), 0xFF);
     }
+}
+
+void TestRawPlugin::previewWithoutCompressionTag()
+{
+    // Without its compression tag, LibRaw loads a plain RGB preview with a
+    // loader that writes past its buffer: the full decode reads it instead.
+    dngmaker::DngOptions options;
+    options.preview = Preview::Rgb;
+    QImage preview(64, 48, QImage::Format_RGB32);
+    preview.fill(Qt::darkCyan);
+    options.previewPicture = preview;
+    QByteArray bytes = dngmaker::makeDng(options);
+    const bool little = bytes.startsWith("II");
+    const QByteArray compressionNone = little ? QByteArray::fromHex("0301030001000000010000")
+                                              : QByteArray::fromHex("0103000300000001000100");
+    const qsizetype entry = bytes.indexOf(compressionNone.left(10));
+    QVERIFY(entry > 0);
+    bytes[entry + (little ? 1 : 0)] = 0x25; // tag 0x2503: nobody's
+
+    ReadResult result;
+    {
+        DebugLines lines;
+        result = readDng(bytes, QSize(32, 24));
+        QCOMPARE(DebugLines::lines(), QStringList{QStringLiteral("Decoding raw data")});
+    }
+    QVERIFY(result.ok);
+    QCOMPARE(result.image.size(), QSize(32, 24));
 }
 
 void TestRawPlugin::options_data()
