@@ -96,12 +96,15 @@ void clampFontToChooser(QFont &font)
     // A size outside what the size box offers (negative, NaN, huge) made the
     // painter ask for glyph caches terabytes in size; such a font gets the
     // chooser's own size.
+    // A font holds one of the two sizes; the other is -1, and Qt uses any
+    // pixel size that is not.
     const int largest = ControlRanges::textPixelSize.high;
     const int pixels = font.pixelSize();
     const qreal points = font.pointSizeF();
     const bool pixelsFit = pixels > 0 && pixels <= largest;
-    const bool pointsFit = std::isfinite(points) && points > 0 && points <= largest;
-    if (!pixelsFit && !pointsFit)
+    const bool pointsFit = std::isfinite(points) && points >= 1 && points <= largest;
+    const bool fits = pixelsFit ? points == -1 : pointsFit && pixels == -1;
+    if (!fits)
         font.setPointSizeF(chosen.pointSizeF());
 }
 

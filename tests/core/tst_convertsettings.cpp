@@ -341,6 +341,8 @@ void TestConvertSettings::storedFontSizeOutsideTheBox_data()
     QTest::newRow("1e9 points") << QByteArray::fromHex("41cdcd6500000000") << -1 << chooser;
     QTest::newRow("negative pixels") << unset << -938866176 << chooser;
     QTest::newRow("a million pixels") << unset << 1000000 << chooser;
+    QTest::newRow("9 points and negative pixels") << QByteArray::fromHex("4022000000000000") << -16777217 << chooser;
+    QTest::newRow("a sliver of a point") << QByteArray::fromHex("00000000000000ff") << -1 << chooser;
 }
 
 void TestConvertSettings::storedFontSizeOutsideTheBox()
