@@ -28,6 +28,15 @@ QByteArray be32(quint32 value)
     return bytes;
 }
 
+// Reads a record as the preset store does; the stream's status after it.
+QDataStream::Status readBack(QByteArray bytes, IQConvertSettings *settings)
+{
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> *settings;
+    return in.status();
+}
+
 QByteArray flag(bool value) { return QByteArray(1, value ? '\x01' : '\x00'); }
 
 QByteArray nullString() { return be32(0xffffffffu); }
@@ -312,10 +321,7 @@ void TestConvertSettings::storedFontKeepsWhatTheChooserSets()
     QByteArray bytes = streamed(settings);
 
     IQConvertSettings back;
-    QDataStream in(&bytes, QIODevice::ReadOnly);
-    in.setVersion(QDataStream::Qt_6_4);
-    in >> back;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(readBack(bytes, &back), QDataStream::Ok);
     QCOMPARE(back.textFont.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(back.textFont.pointSize(), 17);
     QVERIFY(back.textFont.italic());
@@ -359,10 +365,7 @@ void TestConvertSettings::storedFontSizeOutsideTheBox()
     bytes.replace(stored, pointSize + be32(quint32(pixelSize)));
 
     IQConvertSettings back;
-    QDataStream in(&bytes, QIODevice::ReadOnly);
-    in.setVersion(QDataStream::Qt_6_4);
-    in >> back;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(readBack(bytes, &back), QDataStream::Ok);
     QCOMPARE(back.textFont.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(back.textFont.pointSizeF(), expectedPoints);
     if (expectedPoints < 0)
