@@ -122,7 +122,15 @@ qint64 BatchFileJob::memoryShare()
         return -1;
     const QSize scaled = reader.scaledSize();
     const QSize upright = m_fullSize.isValid() ? m_fullSize : uprightSize(declared, reader.transformation());
-    return shareAt(scaled.isEmpty() ? declared : scaled, reader.imageFormat(), upright);
+    qint64 share = shareAt(scaled.isEmpty() ? declared : scaled, reader.imageFormat(), upright);
+    if (m_count > 1) {
+        // Its images are converted one at a time: the largest one counts.
+        const ImageSequenceReader::ImageHeader largest = m_images->largestImage();
+        if (largest.size.isEmpty())
+            return -1;
+        share = qMax(share, shareAt(largest.size, largest.format, uprightSize(largest.size, largest.transformation)));
+    }
+    return share;
 }
 
 QSize BatchFileJob::uprightSize(const QSize &stored, QImageIOHandler::Transformations transformation)

@@ -145,9 +145,10 @@ QString IQConvertThread::frameOutputPath(const QString &base, const QString &ext
 // on the worker's own thread when its turn comes; otherwise jobs run ahead on
 // a pool of that many threads, at most twice as many jobs started as threads.
 // Memory is bounded by the batch's budget, not by the thread count: a job
-// holds its share from before its first decode until its outputs are written,
-// and waits while the budget is spent; finished jobs wait with their results
-// on disk and hold nothing.
+// holds its share from before its first decode until its outputs are written
+// (the share of its largest image, as its pages convert one at a time), and
+// waits while the budget is spent; finished jobs wait with their results on
+// disk and hold nothing.
 class IQConvertThread::Scheduler
 {
 public:

@@ -9,6 +9,7 @@
 #include "iqgifskisavinghelper.h"
 #include "declaredsize.h"
 #include "exifjpeg.h"
+#include "iconfiles.h"
 #include "imagesequencereader.h"
 #include "multipagetiff.h"
 #include "seekcounter.h"
@@ -289,6 +290,8 @@ private slots:
     void memoryBudget_data();
     void memoryBudget();
     void memoryOfReducedDecode();
+    void memoryOfLargerLaterImages_data();
+    void memoryOfLargerLaterImages();
     void memoryAfterHugeDeclaredFile_data();
     void memoryAfterHugeDeclaredFile();
     void stopWhileWaitingForMemory();
@@ -918,6 +921,62 @@ void TestConvertThread::memoryOfReducedDecode()
     QCOMPARE(readFrame(QDir(out).filePath(QStringLiteral("photo.jpg"))).size(), QSize(200, 150));
     QVERIFY2(share >= qint64(200) * 150 * 4, qPrintable(QString::number(share)));
     QVERIFY2(share < qint64(1600) * 1200 * 4, qPrintable(QString::number(share)));
+}
+
+void TestConvertThread::memoryOfLargerLaterImages_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("icon"); // an icon file instead of a multi-page TIFF
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("TIFF pages"), threads) << false;
+        newRow(QStringLiteral("icon images"), threads) << true;
+    }
+}
+
+// A file of several images whose first one is small is counted by its
+// largest one, which takes as much as a file of that image alone: with a
+// budget for two and a half of those, the batch never holds more.
+void TestConvertThread::memoryOfLargerLaterImages()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, icon);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString extension = icon ? QStringLiteral(".ico") : QStringLiteral(".tif");
+    const auto write = [&](const QString &path, const QList<QSize> &sizes) {
+        QList<QImage> images;
+        for (const QSize &size : sizes)
+            images << (icon ? fixtures::iconImage(size.width(), Qt::blue) : solid(size, Qt::blue));
+        return icon ? fixtures::makeIcoFile(path, images) : fixtures::makeMultiPageTiff(path, images);
+    };
+    const QSize small(16, 16);
+    const QSize large = icon ? QSize(256, 256) : QSize(600, 400);
+    const QString alone = dir.filePath(QStringLiteral("alone") + extension);
+    QVERIFY(write(alone, {large}));
+    QStringList files;
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("m%1").arg(i);
+        files << dir.filePath(name + extension);
+        QVERIFY(write(files.last(), {small, large, small}));
+        for (int k = 1; k <= 3; ++k)
+            names << QStringLiteral("%1_%2.jpg").arg(name).arg(k);
+    }
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    const qint64 share = shareOfOne(alone, settings, options, threads);
+    QVERIFY(share >= qint64(large.width()) * large.height() * 4);
+
+    const qint64 budget = share * 5 / 2;
+    const BatchResult result = runBatch(files, settings, options, threads, -1, budget);
+    QCOMPARE(testsupport::folderEntries(out), names);
+    QCOMPARE(result.failed, QList<int>());
+    const BatchMemoryBudget::Use use = result.memory;
+    QCOMPARE(use.largestShare, share);
+    QVERIFY2(use.peakBytes <= budget, qPrintable(QStringLiteral("%1 > %2").arg(use.peakBytes).arg(budget)));
+    QCOMPARE(use.heldBytes, qint64(0));
 }
 
 void TestConvertThread::memoryAfterHugeDeclaredFile_data()
