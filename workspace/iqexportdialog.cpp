@@ -238,9 +238,11 @@ bool IQExportDialog::confirmTargets()
         }
     }
     for (const QString &path : paths) {
-        // A folder of that name is no file to replace; the write fails and
-        // the page reports it.
-        if (!QFileInfo(path).isFile())
+        // Any entry holds the name, a link that points nowhere included: the
+        // output takes its place (never what a link points to), and a
+        // folder, which no file replaces, fails the write, which the page
+        // reports.
+        if (!nameTaken(path))
             continue;
         const QMessageBox::StandardButton answer = QMessageBox::question(
             this, QGuiApplication::applicationDisplayName(),

@@ -207,6 +207,8 @@ private slots:
     void saveAsCompleteOnReturn_data();
     void saveAsCompleteOnReturn();
     void saveAsFailure();
+    void saveAsOverTakenName_data();
+    void saveAsOverTakenName();
 
     void batch_data();
     void batch();
@@ -464,19 +466,72 @@ void TestLongJobs::saveAsFailure()
     QVERIFY(p.show());
     p.page.setItems({source("photo.jpg")}, 0);
 
-    MessageBoxAnswers boxes({QMessageBox::Ok});
+    // The name is taken: asked about first, then the failure.
+    MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
     ModalAnswer<IQExportDialog> answer([&](IQExportDialog *dialog) {
         answerSaveAs(dialog, {QString(), QStringLiteral("PNG"), true, QStringLiteral("x")});
     });
     QTest::mouseClick(p.control<QPushButton>("exportButton"), Qt::LeftButton);
     QVERIFY(answer.seen);
 
-    QTRY_COMPARE(boxes.texts(), QStringList{"Failed to export file."});
+    QTRY_COMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(1).text, QStringLiteral("Failed to export file."));
     QTest::qWait(300);
-    QCOMPARE(boxes.seen.size(), 1);
-    QCOMPARE(boxes.seen.first().title, QGuiApplication::applicationDisplayName());
-    QCOMPARE(boxes.seen.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.at(1).title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(boxes.seen.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(folderEntries(m_out->path()), QStringList{"x.png"});
+}
+
+void TestLongJobs::saveAsOverTakenName_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("occupant");
+    for (const char *format : {"PNG", "GIF"}) {
+        for (const char *occupant : {"file", "folder", "link to a file", "dangling link", "link to a folder"})
+            QTest::addRow("%s, %s", format, occupant) << QString::fromLatin1(format) << QString::fromLatin1(occupant);
+    }
+}
+
+// Whatever entry holds the name, Save As asks before it replaces it; the
+// answer Yes puts a picture of its own there, and nothing a link points to
+// changes. A folder cannot be replaced: the save fails, with the page's
+// message, and the folder stays as it was.
+void TestLongJobs::saveAsOverTakenName()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, occupant);
+
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString name = QStringLiteral("odd.") + format.toLower();
+    TakenName taken;
+    QVERIFY(taken.make(m_out->path(), name, occupant, elsewhere.filePath(QStringLiteral("outside"))));
+
+    EditingPage p;
+    QVERIFY(p.show());
+    p.page.setItems({source("odd.png")}, 0);
+    MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
+    ModalAnswer<IQExportDialog> answer(
+        [&](IQExportDialog *dialog) { answerSaveAs(dialog, {QString(), format, false, QString()}); });
+    QTest::mouseClick(p.control<QPushButton>("exportButton"), Qt::LeftButton);
+    QVERIFY(answer.seen);
+
+    const bool folder = occupant == QLatin1String("folder");
+    QTRY_COMPARE(boxes.seen.size(), folder ? 2 : 1);
+    QTest::qWait(100);
+    QCOMPARE(boxes.seen.size(), folder ? 2 : 1);
+    QCOMPARE(boxes.seen.first().text, QDir::toNativeSeparators(taken.path)
+                                          + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    QCOMPARE(folderState(taken.outside), taken.outsideBefore);
+    if (folder) {
+        QCOMPARE(boxes.seen.at(1).text, QStringLiteral("Failed to export file."));
+        QCOMPARE(folderState(m_out->path()), taken.folderBefore);
+        return;
+    }
+    QVERIFY2(entryState(taken.path).startsWith(QStringLiteral("file ")), qPrintable(entryState(taken.path)));
+    QCOMPARE(QImageReader(taken.path).size(), QSize(113, 157));
+    QCOMPARE(folderEntries(m_out->path()), QStringList{name});
 }
 
 // ---------------------------------------------------------------- batch
