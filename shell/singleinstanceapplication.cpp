@@ -39,6 +39,8 @@ const char kAck = '\n';
 int g_helloTimeoutMs = 10000;
 // How often the primary looks whether its server still accepts.
 constexpr int kListenWatchMs = 1000;
+// What a client connection's socket may hold beyond the frame being read.
+constexpr qint64 kClientReadBufferSize = 64 * 1024;
 
 // What is left of a time-out. Never negative: the socket waits take -1 as
 // "forever", and a client must not hang on a primary that never answers.
@@ -339,6 +341,9 @@ void SingleInstanceApplicationPrivate::slotConnectionEstablished()
     QLocalSocket *client = server->nextPendingConnection();
     if (!client)
         return;
+    // A client that sends faster than the primary reads waits in its own
+    // write instead of growing the primary's memory.
+    client->setReadBufferSize(kClientReadBufferSize);
     connections.insert(client, InstanceChannelReader(instanceKey.toLatin1()));
     connect(client, &QLocalSocket::aboutToClose, this, [this, client] { onSocketAboutToClose(client); });
     connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
@@ -360,23 +365,23 @@ void SingleInstanceApplicationPrivate::slotConnectionEstablished()
 
 void SingleInstanceApplicationPrivate::onSocketReadyRead(QLocalSocket *client)
 {
-    auto it = connections.find(client);
-    if (it == connections.end() || !client->isOpen())
-        return;
-    it->append(client->readAll());
-    slotDataAvailable(client, it->state().instanceId);
+    auto it = connections.constFind(client);
+    if (it != connections.constEnd())
+        slotDataAvailable(client, it->state().instanceId);
 }
 
 void SingleInstanceApplicationPrivate::slotDataAvailable(QLocalSocket *client, uint instanceId)
 {
     Q_UNUSED(instanceId); // each message carries the index its sender's hello gave
     // A client that does not wait for each acknowledgement leaves several
-    // frames at once; a receiver may end the connection between any two.
+    // frames at once; a receiver may end the connection between any two. The
+    // socket is read down to the frame that is not whole yet: what it still
+    // holds would raise no readyRead again.
     for (;;) {
         auto it = connections.find(client);
         if (it == connections.end() || !client->isOpen())
             return;
-        const ChannelFrame frame = it->next();
+        const ChannelFrame frame = it->readFrom(client);
         if (frame.kind == ChannelFrame::NeedMore || !handleFrame(client, frame))
             return;
     }
@@ -430,8 +435,7 @@ void SingleInstanceApplicationPrivate::slotClientConnectionClosed(QLocalSocket *
     auto it = connections.find(client);
     if (it == connections.end() || it->state().stage != AwaitMessageBody)
         return;
-    it->append(client->readAll());
-    const ChannelFrame frame = it->next();
+    const ChannelFrame frame = it->readFrom(client);
     if (frame.kind == ChannelFrame::Message)
         handleFrame(client, frame);
 }

@@ -640,6 +640,17 @@ void SingleInstanceTest::rawClient_data()
     QTest::newRow("hello and message in one write")
         << QByteArrayList{header + reconnect + frameHeader(0) + frameHeader(3) + "abc"} << false << 6 << false
         << QByteArrayList{"receivedMessage 7 ", "receivedMessage 7 616263"};
+    // Far more than the primary's socket holds at once: the rest waits in
+    // the client's write until the primary has read its way down to it.
+    QByteArray flood = header + reconnect;
+    QByteArrayList floodLogged;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray message(4096, char('a' + i % 26));
+        flood += frameHeader(message.size()) + message;
+        floodLogged << "receivedMessage 7 " + message.toHex();
+    }
+    QTest::newRow("hello and 1.2 MB of messages in one write")
+        << QByteArrayList{flood} << false << 2 + 2 * 300 << false << floodLogged;
     // A hello frame that the connection's close catches still in the buffer
     // is no message.
     QTest::newRow("half a hello, then close")
