@@ -1,6 +1,7 @@
 #include "filemoves.h"
 
 #include "atomicimagewrite.h"
+#include "regularfile.h"
 #include "staletemporaries.h"
 
 #include <QByteArray>
@@ -147,7 +148,7 @@ bool moveToFreeName(const QString &from, const QString &to)
 
 bool copyToFreeName(const QString &from, const QString &to)
 {
-    QFile source(from);
+    RegularFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return false;
     QTemporaryFile copy(copyTemporaryTemplate(QFileInfo(to).absolutePath()));

@@ -1,3 +1,4 @@
+#include "fifowatchdog.h"
 #include "imagecompare.h"
 #include "messageboxanswers.h"
 #include "modalanswer.h"
@@ -339,6 +340,7 @@ private slots:
     void selectorRemove();
     void selectorUnreadablePreset_data();
     void selectorUnreadablePreset();
+    void selectorFifoStamp();
     void selectorDamagedDatabase_data();
     void selectorDamagedDatabase();
 };
@@ -834,6 +836,32 @@ void TestPresets::selectorUnreadablePreset()
     QCOMPARE(comboItems(f.combo), QStringLiteral("Custom|Default|Photo"));
     QCOMPARE(programStore()->names(), QStringList(QStringLiteral("Photo")));
     QCOMPARE(chosen.count(), 0);
+}
+
+// A preset whose watermark file was replaced by a FIFO: opening that for
+// reading would wait for a writer, for good. Chosen in the list, the preset
+// gives its options at once, without a watermark.
+void TestPresets::selectorFifoStamp()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FifoWatchdog fifo(folder.filePath(QStringLiteral("stamp.png")));
+    QVERIFY(fifo.made());
+    const IQConvertSettings web = fullRecord();
+    QVERIFY(programStore()->insert(QStringLiteral("Web"), web));
+    QVERIFY(Peer(programDatabase())
+                .exec(QStringLiteral("UPDATE preset_entity SET stampPath = ? WHERE name = 'Web'"),
+                      {folder.filePath(QStringLiteral("stamp.png"))}));
+    SelectorFixture f;
+    QVERIFY(f.show());
+    ChoiceSpy chosen(&f.frame);
+
+    pickFromPopup(f.combo, QStringLiteral("Web"));
+    QVERIFY2(!fifo.released(), "the FIFO was opened for reading");
+    QCOMPARE(chosen.count(), 1);
+    IQConvertSettings withoutStamp = web;
+    withoutStamp.stampImage = QImage();
+    QCOMPARE(loadedDiff(withoutStamp, chosen.last()), QString());
 }
 
 void TestPresets::selectorDamagedDatabase_data()
