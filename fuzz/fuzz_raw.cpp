@@ -21,10 +21,15 @@
 #include <QImageIOHandler>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <new>
+
+#ifdef _OPENMP
+#include <omp.h>
+#endif
 
 // Only under clang's ASan: the replacement operators below rely on its
 // allocator interface and on its operators giving way to the program's own.
@@ -143,6 +148,25 @@ QSize scaledSize(ReadSize read, const QSize &size)
     return QSize();
 }
 
+// LibRaw's parallel loops on pictures this small only wake threads that then
+// spin between inputs, taking the processor from the fuzzer. The OpenMP
+// runtime reads OMP_NUM_THREADS once, when it is loaded with LibRaw, before
+// any code of ours runs; from here on only its own call changes the count.
+// Parallel loops use the count of the thread that starts them, and libFuzzer
+// runs every input on the thread that runs this.
+void keepLibRawOnOneThread()
+{
+#ifdef _OPENMP
+    omp_set_num_threads(1);
+    const int threads = omp_get_max_threads();
+    std::fprintf(stderr, "fuzz_raw: LibRaw decodes on %d OpenMP thread(s)\n", threads);
+    if (threads != 1)
+        std::abort();
+#else
+    std::fprintf(stderr, "fuzz_raw: built without OpenMP, LibRaw's thread count is its own\n");
+#endif
+}
+
 void writeSeeds(const QDir &dir)
 {
     const struct
@@ -173,10 +197,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzzsupport::silenceMessages();
     fuzzsupport::writeWhenAsked(writeSeeds);
-    // LibRaw's parallel loops on pictures this small only wake threads that
-    // then spin between inputs, taking the processor from the fuzzer.
-    setenv("OMP_NUM_THREADS", "1", 0);
-    setenv("OMP_WAIT_POLICY", "passive", 0);
+    keepLibRawOnOneThread();
     return 0;
 }
 
