@@ -11,6 +11,7 @@
 #include "exifjpeg.h"
 #include "multipagetiff.h"
 #include "seekcounter.h"
+#include "storedsettings.h"
 #include "testfiles.h"
 #include "testsupport.h"
 
@@ -190,6 +191,8 @@ private slots:
     void stopBetweenFiles();
     void numbering_data();
     void numbering();
+    void storedOverlongTexts_data();
+    void storedOverlongTexts();
     void stillToGif_data();
     void stillToGif();
     void tiffPages_data();
@@ -329,6 +332,51 @@ void TestConvertThread::numbering()
 
     QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
     verifyColours(out, expected);
+}
+
+void TestConvertThread::storedOverlongTexts_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("newName"); // else every output keeps its source's name
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("new name"), threads) << true;
+        newRow(QStringLiteral("own names"), threads) << false;
+    }
+}
+
+// A stored record whose rename texts and watermark run to 100,000
+// characters, read as a preset is: every output is written, under names
+// made of the texts as their fields hold them.
+void TestConvertThread::storedOverlongTexts()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, newName);
+
+    QTemporaryDir dir;
+    QStringList files;
+    QStringList expected;
+    for (int i = 0; i < 3; ++i) {
+        files << writePng(dir.filePath(QStringLiteral("src/s%1.png").arg(i)), Qt::red);
+        const QString base = newName ? QString(64, u'n') : QStringLiteral("s%1").arg(i);
+        const QString number = newName ? QStringLiteral("_%1").arg(i + 1) : QString();
+        expected << QString(32, u'p') + base + QString(32, u's') + number + QStringLiteral(".jpg");
+    }
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    IQConvertSettings stored;
+    stored.renamePrefix = QString(100000, u'p');
+    stored.renameSuffix = QString(100000, u's');
+    stored.renameNewName = newName ? QString(100000, u'n') : QString();
+    stored.watermarkText = QString(100000, u'w');
+    IQConvertSettings settings;
+    QCOMPARE(testsupport::readAsStored(stored, &settings), QDataStream::Ok);
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    const BatchResult result = runBatch(files, settings, options, threads);
+    QCOMPARE(result.failed, QList<int>());
+    QCOMPARE(testsupport::folderEntries(out), expected);
+    for (const QString &name : expected)
+        QCOMPARE(readFrame(QDir(out).filePath(name)).size(), QSize(40, 30));
 }
 
 void TestConvertThread::stillToGif_data()

@@ -597,10 +597,15 @@ void TestPresets::storeDamagedPayload()
 
 void TestPresets::storeOutOfRangeValues()
 {
-    // A preset another program wrote asks for a watermark of gigapixels: it
-    // comes back within what the controls allow, and its row stays as it was.
+    // A preset another program wrote asks for a watermark of gigapixels and
+    // holds texts of 100,000 characters: it comes back within what the
+    // controls allow, and its row stays as it was.
     StoreFixture f;
     const IQConvertSettings extreme = record([](IQConvertSettings &s) {
+        s.renamePrefix = QString(100000, u'p');
+        s.renameSuffix = QString(100000, u's');
+        s.renameNewName = QString(100000, u'n');
+        s.watermarkText = QString(100000, u'w');
         s.stampPercentOfStamp = 1000000000;
         s.stampPercentOfImage = INT_MAX;
         s.stampAngle = -90;
@@ -619,7 +624,12 @@ void TestPresets::storeOutOfRangeValues()
     QCOMPARE(huge.settings.stampAngle, 0);
     QCOMPARE(huge.settings.borderWidth, 200);
     QCOMPARE(huge.settings.textScale, 0.1);
+    QCOMPARE(huge.settings.renamePrefix, QString(32, u'p'));
+    QCOMPARE(huge.settings.renameSuffix, QString(32, u's'));
+    QCOMPARE(huge.settings.renameNewName, QString(64, u'n'));
+    QCOMPARE(huge.settings.watermarkText, QString(1000, u'w'));
     QCOMPARE(f.store->allPresets(false).value(0).settings.stampPercentOfStamp, 100);
+    QCOMPARE(f.store->allPresets(false).value(0).settings.watermarkText.size(), 1000);
     QCOMPARE(peer.column(QStringLiteral("SELECT settings FROM preset_entity")).value(0).toByteArray(), bytes);
 }
 
