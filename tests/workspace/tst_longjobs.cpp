@@ -10,6 +10,7 @@
 #include "animations.h"
 #include "exifjpeg.h"
 #include "fixturebytes.h"
+#include "lossyscans.h"
 
 #include "batchoutputoptions.h"
 #include "iqbatchdialog.h"
@@ -206,6 +207,7 @@ private slots:
     void saveAsSuggestions();
     void saveAsCompleteOnReturn_data();
     void saveAsCompleteOnReturn();
+    void saveAsFailure_data();
     void saveAsFailure();
 
     void batch_data();
@@ -251,6 +253,7 @@ void TestLongJobs::initTestCase()
     }
     QVERIFY(fixtures::exifJpegPicture({250, 250}).save(source("square.png")));
     QVERIFY(fixtures::exifJpegPicture({300, 200}).save(source("wide.png")));
+    QVERIFY(fixtures::makeScanWithDamagedPage(source("scan.tif")));
 
     // Large enough that a batch of them outlasts a modal answer's first look.
     QVERIFY(QDir(m_sources.path()).mkdir("big"));
@@ -457,16 +460,33 @@ void TestLongJobs::saveAsCompleteOnReturn()
     }
 }
 
+void TestLongJobs::saveAsFailure_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("option"); // empty where the dialog offers none (a still image)
+    QTest::addColumn<QString>("name");   // empty keeps the suggested one
+    QTest::addColumn<QStringList>("entries"); // what the folder holds afterwards, the folder x.png included
+
+    QTest::newRow("name taken by a folder") << "photo.jpg" << "" << "x" << QStringList{"x.png"};
+    // The pages that could be written stay, but the save failed.
+    QTest::newRow("every frame, page 2 unreadable")
+        << "scan.tif" << "Export All Frames" << "" << QStringList{"scan_1.png", "scan_3.png", "scan_4.png", "x.png"};
+}
+
 void TestLongJobs::saveAsFailure()
 {
+    QFETCH(QString, fixture);
+    QFETCH(QString, option);
+    QFETCH(QString, name);
+    QFETCH(QStringList, entries);
     QVERIFY(QDir(m_out->path()).mkdir(QStringLiteral("x.png")));
     EditingPage p;
     QVERIFY(p.show());
-    p.page.setItems({source("photo.jpg")}, 0);
+    p.page.setItems({source(fixture)}, 0);
 
     MessageBoxAnswers boxes({QMessageBox::Ok});
     ModalAnswer<IQExportDialog> answer([&](IQExportDialog *dialog) {
-        answerSaveAs(dialog, {QString(), QStringLiteral("PNG"), true, QStringLiteral("x")});
+        answerSaveAs(dialog, {option, QStringLiteral("PNG"), true, name});
     });
     QTest::mouseClick(p.control<QPushButton>("exportButton"), Qt::LeftButton);
     QVERIFY(answer.seen);
@@ -476,7 +496,7 @@ void TestLongJobs::saveAsFailure()
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen.first().title, QGuiApplication::applicationDisplayName());
     QCOMPARE(boxes.seen.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(folderEntries(m_out->path()), QStringList{"x.png"});
+    QCOMPARE(folderEntries(m_out->path()), entries);
 }
 
 // ---------------------------------------------------------------- batch
