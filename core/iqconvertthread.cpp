@@ -277,14 +277,16 @@ void IQConvertThread::run()
                 continue;
             }
             // Live before the stop test, so that a job seeing a stop after
-            // it finishes its animation rather than dropping it.
+            // it still writes a still whose turn has come.
             job.setLive();
             if (m_stop.load())
                 break;
             scheduler.finish(i);
-            const int placed = placeOutputs(job, base, keepBase, number);
+            const bool whole = placeOutputs(job, base, keepBase, number);
             scheduler.release(i);
-            if (placed == 0 && !m_stop.load())
+            // What was placed stays, but a file with any output missing
+            // (a page unread, a write that failed) is reported.
+            if (!whole && !m_stop.load())
                 emit convertFailed(i, m_files[i]);
             ++number;
             if (m_stop.load())
@@ -295,25 +297,28 @@ void IQConvertThread::run()
     emit convertFinished(m_files);
 }
 
-int IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number)
+bool IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number)
 {
     const QString extension = outputFormatExtension(m_options->format);
     const bool frames = job.framesAsFiles();
-    int placed = 0;
+    bool whole = job.outputCount() > 0;
     for (int k = 0; k < job.outputCount(); ++k) {
         if (frames && m_stop.load())
-            return placed;
+            return false;
         const QString temporary = job.output(k);
-        if (temporary.isEmpty())
+        if (temporary.isEmpty()) {
+            whole = false;
             continue;
+        }
         const QString path = frames
             ? frameOutputPathAvoiding(base, extension, keepBase, number, k + 1, *m_settings, *m_options, &m_written)
             : outputPathAvoiding(base, extension, keepBase, number, *m_settings, *m_options, &m_written);
         if (putInPlace(temporary, path)) {
             job.released(k);
             m_written.insert(path);
-            ++placed;
+        } else {
+            whole = false;
         }
     }
-    return placed;
+    return whole;
 }

@@ -80,9 +80,9 @@ signals:
 private:
     class Scheduler;
 
-    // Puts the job's results in place under their final names; returns how
-    // many it placed.
-    int placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number);
+    // Puts the job's results in place under their final names; true when
+    // every output the file should give was written and placed.
+    bool placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number);
 
     QStringList m_files;
     IQConvertSettings *m_settings;

@@ -600,6 +600,9 @@ void TestLongJobs::batchNotConverted_data()
         << "Files not converted: 2\n\ngarbage.png\nempty.jpg" << 4;
     QTest::newRow("all converted") << QStringList{"odd.png", "square.png", "wide.png", "photo.jpg"} << QString()
                                    << 4;
+    // Three of its four pages are written and stay, yet the scan is named.
+    QTest::newRow("a page of a scan unreadable")
+        << QStringList{"odd.png", "scan.tif"} << "Files not converted: 1\n\nscan.tif" << 4;
 
     QStringList many{"odd.png"};
     QStringList listed;
