@@ -616,29 +616,37 @@ void TestConvertThread::takenNames_data()
 {
     QTest::addColumn<int>("threads");
     QTest::addColumn<QString>("occupant"); // the entry at photo.jpg
+    QTest::addColumn<bool>("atTheMove"); // made right before the output is moved there, else before the batch
     QTest::addColumn<bool>("overwrite");
     QTest::addColumn<QString>("expected");
 
     // Without overwrite every entry takes its name. With it, a file or a
     // link is replaced as an entry (what a link points to stays as it was),
-    // but a folder cannot be.
-    const QList<std::tuple<QString, bool, QString>> cases{
-        {"free", false, "photo.jpg"},
-        {"file", false, "photo_1.jpg"},
-        {"folder", false, "photo_1.jpg"},
-        {"link to a file", false, "photo_1.jpg"},
-        {"dangling link", false, "photo_1.jpg"},
-        {"link to a folder", false, "photo_1.jpg"},
-        {"file", true, "photo.jpg"},
-        {"folder", true, "photo_1.jpg"},
-        {"link to a file", true, "photo.jpg"},
-        {"dangling link", true, "photo.jpg"},
-        {"link to a folder", true, "photo.jpg"},
+    // but a folder cannot be. The same holds for an entry that another
+    // program makes after the name was found free.
+    const QList<std::tuple<QString, bool, bool, QString>> cases{
+        {"free", false, false, "photo.jpg"},
+        {"file", false, false, "photo_1.jpg"},
+        {"folder", false, false, "photo_1.jpg"},
+        {"link to a file", false, false, "photo_1.jpg"},
+        {"dangling link", false, false, "photo_1.jpg"},
+        {"link to a folder", false, false, "photo_1.jpg"},
+        {"file", false, true, "photo.jpg"},
+        {"folder", false, true, "photo_1.jpg"},
+        {"link to a file", false, true, "photo.jpg"},
+        {"dangling link", false, true, "photo.jpg"},
+        {"link to a folder", false, true, "photo.jpg"},
+        {"file", true, false, "photo_1.jpg"},
+        {"dangling link", true, false, "photo_1.jpg"},
+        {"folder", true, true, "photo_1.jpg"},
+        {"dangling link", true, true, "photo.jpg"},
     };
     for (int threads : threadCounts) {
-        for (const auto &[occupant, overwrite, expected] : cases) {
-            newRow(occupant + (overwrite ? QStringLiteral(", overwrite") : QString()), threads)
-                << occupant << overwrite << expected;
+        for (const auto &[occupant, atTheMove, overwrite, expected] : cases) {
+            newRow(occupant + (atTheMove ? QStringLiteral(" at the move") : QString())
+                       + (overwrite ? QStringLiteral(", overwrite") : QString()),
+                   threads)
+                << occupant << atTheMove << overwrite << expected;
         }
     }
 }
@@ -649,6 +657,7 @@ void TestConvertThread::takenNames()
 {
     QFETCH(int, threads);
     QFETCH(QString, occupant);
+    QFETCH(bool, atTheMove);
     QFETCH(bool, overwrite);
     QFETCH(QString, expected);
 
@@ -658,17 +667,32 @@ void TestConvertThread::takenNames()
     const QString outside = dir.filePath(QStringLiteral("outside"));
     QVERIFY(testsupport::makeOutsideFolder(outside));
     const QString occupied = QDir(out).filePath(QStringLiteral("photo.jpg"));
-    QVERIFY(testsupport::makeEntry(occupied, occupant, outside));
-    const QString occupiedBefore = testsupport::entryState(occupied);
+    QString occupiedBefore; // the entry's state as it was made
+    if (!atTheMove) {
+        QVERIFY(testsupport::makeEntry(occupied, occupant, outside));
+        occupiedBefore = testsupport::entryState(occupied);
+    }
     const QStringList outsideBefore = testsupport::folderState(outside);
     const QString source = writePng(dir.filePath(QStringLiteral("src/photo.png")), Qt::red);
     IQConvertSettings settings;
     BatchOutputOptions options = outputOptions(out, OutputJpeg);
     options.overwrite = overwrite;
-    QCOMPARE(IQConvertThread::outputPath(QStringLiteral("photo"), QStringLiteral("jpg"), true, 1, settings, options),
-             QDir(out).filePath(expected));
+    if (!atTheMove) {
+        QCOMPARE(IQConvertThread::outputPath(QStringLiteral("photo"), QStringLiteral("jpg"), true, 1, settings,
+                                             options),
+                 QDir(out).filePath(expected));
+    }
 
-    runBatch({source}, settings, options, threads);
+    if (atTheMove) {
+        IQConvertThread::setPlacingHook([&](const QString &path) {
+            if (path == occupied && occupiedBefore.isEmpty() && testsupport::makeEntry(path, occupant, outside))
+                occupiedBefore = testsupport::entryState(path);
+        });
+    }
+    const BatchResult result = runBatch({source}, settings, options, threads);
+    IQConvertThread::setPlacingHook({});
+    QVERIFY(!occupiedBefore.isEmpty());
+    QCOMPARE(result.failed, QList<int>());
     const QString written = QDir(out).filePath(expected);
     QVERIFY(testsupport::entryState(written).startsWith(QStringLiteral("file ")));
     verifyColours(out, {expected + QStringLiteral("=red")});
