@@ -10,6 +10,7 @@
 #include "animations.h"
 #include "exifjpeg.h"
 #include "fixturebytes.h"
+#include "lossyscans.h"
 
 #include "batchoutputoptions.h"
 #include "iqbatchdialog.h"
@@ -206,6 +207,7 @@ private slots:
     void saveAsSuggestions();
     void saveAsCompleteOnReturn_data();
     void saveAsCompleteOnReturn();
+    void saveAsFailure_data();
     void saveAsFailure();
     void saveAsOverTakenName_data();
     void saveAsOverTakenName();
@@ -253,6 +255,7 @@ void TestLongJobs::initTestCase()
     }
     QVERIFY(fixtures::exifJpegPicture({250, 250}).save(source("square.png")));
     QVERIFY(fixtures::exifJpegPicture({300, 200}).save(source("wide.png")));
+    QVERIFY(fixtures::makeScanWithDamagedPage(source("scan.tif")));
 
     // Large enough that a batch of them outlasts a modal answer's first look.
     QVERIFY(QDir(m_sources.path()).mkdir("big"));
@@ -459,28 +462,50 @@ void TestLongJobs::saveAsCompleteOnReturn()
     }
 }
 
+void TestLongJobs::saveAsFailure_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("option"); // empty where the dialog offers none (a still image)
+    QTest::addColumn<QString>("name");   // empty keeps the suggested one
+    QTest::addColumn<QStringList>("entries"); // what the folder holds afterwards, the folder x.png included
+    QTest::addColumn<bool>("asked");          // the name is taken, so Save As asks before it writes
+
+    QTest::newRow("name taken by a folder") << "photo.jpg" << "" << "x" << QStringList{"x.png"} << true;
+    // The pages that could be written stay, but the save failed.
+    QTest::newRow("every frame, page 2 unreadable")
+        << "scan.tif" << "Export All Frames" << "" << QStringList{"scan_1.png", "scan_3.png", "scan_4.png", "x.png"}
+        << false;
+}
+
 void TestLongJobs::saveAsFailure()
 {
+    QFETCH(QString, fixture);
+    QFETCH(QString, option);
+    QFETCH(QString, name);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, asked);
     QVERIFY(QDir(m_out->path()).mkdir(QStringLiteral("x.png")));
     EditingPage p;
     QVERIFY(p.show());
-    p.page.setItems({source("photo.jpg")}, 0);
+    p.page.setItems({source(fixture)}, 0);
 
-    // The name is taken: asked about first, then the failure.
-    MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
+    // A taken name is asked about first, then the failure shows.
+    MessageBoxAnswers boxes(asked ? QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Ok}
+                                  : QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    const int failure = asked ? 1 : 0;
     ModalAnswer<IQExportDialog> answer([&](IQExportDialog *dialog) {
-        answerSaveAs(dialog, {QString(), QStringLiteral("PNG"), true, QStringLiteral("x")});
+        answerSaveAs(dialog, {option, QStringLiteral("PNG"), true, name});
     });
     QTest::mouseClick(p.control<QPushButton>("exportButton"), Qt::LeftButton);
     QVERIFY(answer.seen);
 
-    QTRY_COMPARE(boxes.seen.size(), 2);
-    QCOMPARE(boxes.seen.at(1).text, QStringLiteral("Failed to export file."));
+    QTRY_COMPARE(boxes.seen.size(), failure + 1);
+    QCOMPARE(boxes.seen.at(failure).text, QStringLiteral("Failed to export file."));
     QTest::qWait(300);
-    QCOMPARE(boxes.seen.size(), 2);
-    QCOMPARE(boxes.seen.at(1).title, QGuiApplication::applicationDisplayName());
-    QCOMPARE(boxes.seen.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(folderEntries(m_out->path()), QStringList{"x.png"});
+    QCOMPARE(boxes.seen.size(), failure + 1);
+    QCOMPARE(boxes.seen.at(failure).title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(boxes.seen.at(failure).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(folderEntries(m_out->path()), entries);
 }
 
 void TestLongJobs::saveAsOverTakenName_data()
@@ -635,6 +660,9 @@ void TestLongJobs::batchNotConverted_data()
         << "Files not converted: 2\n\ngarbage.png\nempty.jpg" << 4;
     QTest::newRow("all converted") << QStringList{"odd.png", "square.png", "wide.png", "photo.jpg"} << QString()
                                    << 4;
+    // Three of its four pages are written and stay, yet the scan is named.
+    QTest::newRow("a page of a scan unreadable")
+        << QStringList{"odd.png", "scan.tif"} << "Files not converted: 1\n\nscan.tif" << 4;
 
     QStringList many{"odd.png"};
     QStringList listed;
