@@ -13,6 +13,7 @@
 #include "imagesequencereader.h"
 #include "lossyscans.h"
 #include "multipagetiff.h"
+#include "regularfile.h"
 #include "seekcounter.h"
 #include "smalldisk.h"
 #include "storedsettings.h"
@@ -193,11 +194,11 @@ public:
     void watch(IQConvertThread *worker) { m_worker = worker; }
 
 private:
-    class File : public QFile
+    class File : public RegularFile
     {
     public:
         File(const QString &path, qint64 position, const std::atomic<IQConvertThread *> &worker)
-            : QFile(path), m_position(position), m_worker(worker)
+            : RegularFile(path), m_position(position), m_worker(worker)
         {
         }
 
@@ -205,7 +206,7 @@ private:
         {
             if (position == m_position && m_worker.load())
                 m_worker.load()->stop();
-            return QFile::seek(position);
+            return RegularFile::seek(position);
         }
 
     private:
