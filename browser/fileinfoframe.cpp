@@ -7,6 +7,7 @@
 #include "qhistogramwidget.h"
 #include "qstdmovie.h"
 #include "qtoolboxwidget.h"
+#include "regularfile.h"
 #include "scaledimageread.h"
 
 #include <QDateTime>
@@ -242,7 +243,8 @@ QImage FileInfoFrame::readPreviewImage() const
     // declaring a huge size would otherwise be decoded whole here (TIFF and
     // BMP cannot decode scaled) and in every worker reading at the same time.
     applyImageAllocationLimit();
-    QImageReader reader(currentPath);
+    RegularFile file(currentPath);
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     // Large pictures are decoded at about the preview's device size. One
     // larger in a single direction only is read whole: scaled into the box,

@@ -2,6 +2,7 @@
 
 #include "iqimagefileitem.h"
 #include "iqthumbsviewer.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QScopedValueRollback>
@@ -136,7 +137,9 @@ void IQFileBrowserFrame::appendNewFiles(const QStringList &paths)
 
     IQThumbnailItemList added;
     for (const QString &path : paths) {
-        if (!listed.contains(QDir::cleanPath(path)))
+        // A FIFO, socket, device or folder can never be read; a look at the
+        // path tells so without opening it.
+        if (!listed.contains(QDir::cleanPath(path)) && !isNonRegularFile(path))
             added << std::make_shared<IQImageFileItem>(path);
     }
     if (added.isEmpty())

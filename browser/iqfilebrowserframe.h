@@ -36,7 +36,8 @@ public:
     // Lists every path not listed yet. Paths compare as the file system
     // does: case counts, "a/./b" is "a/b". Only files listed before the call
     // count, so a path given twice in one call is listed twice. Callers pass
-    // supported files only.
+    // supported files only; a path naming a FIFO, socket, device or folder
+    // is left out all the same (a look, never an open).
     virtual void addFiles(const QStringList &paths);
     virtual void setupFrame();
 

@@ -1,6 +1,7 @@
 #include "iqimagefileitem.h"
 
 #include "imageallocationlimit.h"
+#include "regularfile.h"
 #include "scaledimageread.h"
 
 #include <QFileInfo>
@@ -13,7 +14,8 @@ IQImageFileItem::IQImageFileItem(const QString &path)
 
 QImage IQImageFileItem::thumbnail(const QSize &box) const
 {
-    QImageReader reader(filePath());
+    RegularFile file(filePath());
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     applyImageAllocationLimit();
     // The stored size: the Exif turn is applied after the scaled read.
@@ -27,7 +29,8 @@ QString IQImageFileItem::displayName() const
 
 QImage IQImageFileItem::image() const
 {
-    QImageReader reader(filePath());
+    RegularFile file(filePath());
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     applyImageAllocationLimit();
     return reader.read();

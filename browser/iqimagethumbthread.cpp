@@ -1,6 +1,7 @@
 #include "iqimagethumbthread.h"
 
 #include "iqconvertengine.h"
+#include "regularfile.h"
 #include "scaledimageread.h"
 
 #include <QImageReader>
@@ -13,7 +14,8 @@ IQImageThumbThread::IQImageThumbThread(const QString &path, int index, QSize til
 
 QImage IQImageThumbThread::readImage(QString path, QSize tileSize, QSize *originalSize)
 {
-    QImageReader reader(path);
+    RegularFile file(path);
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     *originalSize = size;

@@ -1,42 +1,23 @@
 #include "atomicimagewrite.h"
 
-#include <QFileDevice>
+#include "staletemporaries.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cerrno>
-
-#ifdef Q_OS_UNIX
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
-// Some file systems (network ones above all) report a full disk or a lost
-// write only when the data is synced. A file system that cannot sync at all
-// says so with EINVAL; that loses nothing.
-bool syncedToDisk(QFileDevice &file)
-{
-#ifdef Q_OS_UNIX
-    const int handle = file.handle();
-    if (handle < 0)
-        return true;
-    int result = 0;
-    do {
-        result = ::fdatasync(handle);
-    } while (result != 0 && errno == EINTR);
-    return result == 0 || errno == EINVAL || errno == ENOTSUP;
-#else
-    Q_UNUSED(file);
-    return true;
-#endif
-}
-
 // Passes every write and seek on to the file and remembers the first failure
 // for good. The file's own error does not last: Qt's TIFF writer seeks after a
-// failed write, and a successful seek clears the error; and QSaveFile sees
-// neither a short write nor a flush that failed inside a seek.
+// failed write, and a successful seek clears the error; and a buffered file
+// may see neither a short write nor a flush that failed inside a seek.
 class FailureWatch : public QIODevice
 {
 public:
@@ -79,11 +60,101 @@ private:
     mutable bool failure = false;
 };
 
+// What holds the target's name now, a link not followed.
+struct TargetEntry {
+    bool folder = false;
+    bool regularFile = false;
+    mode_t permissions = 0;
+};
+
+TargetEntry lookAtTarget(const QByteArray &path)
+{
+    TargetEntry entry;
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return entry;
+    entry.folder = S_ISDIR(info.st_mode);
+    entry.regularFile = S_ISREG(info.st_mode);
+    entry.permissions = info.st_mode & 0777;
+    return entry;
+}
+
+// The new content's file until it is whole: a hidden file of ours in the
+// target's folder (the rename that puts it in place stays on one file
+// system), named so that the clean-up of a later run knows it if we are
+// killed, and removed again unless it took the target's name. It is made here
+// rather than by QSaveFile, which follows a link at the target and would
+// write wherever the link points.
+class TemporaryBeside
+{
+public:
+    // keptPermissions: those of the file it replaces, or -1 for a new file's
+    // (0666 less the umask).
+    TemporaryBeside(const QString &folder, int keptPermissions)
+    {
+        int handle = -1;
+        // A name clash is all but impossible; a few tries still settle it.
+        for (int attempt = 0; attempt < 16 && handle < 0; ++attempt) {
+            path = QFile::encodeName(saveTemporaryPath(folder));
+            handle = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (handle < 0 && errno != EEXIST)
+                break;
+        }
+        if (handle < 0) {
+            path.clear();
+            return;
+        }
+        if (keptPermissions >= 0)
+            ::fchmod(handle, mode_t(keptPermissions));
+        file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    }
+    ~TemporaryBeside()
+    {
+        if (path.isEmpty())
+            return;
+        file.close();
+        ::unlink(path.constData());
+    }
+    TemporaryBeside(const TemporaryBeside &) = delete;
+    TemporaryBeside &operator=(const TemporaryBeside &) = delete;
+
+    bool isOpen() const { return file.isOpen(); }
+    QFile &device() { return file; }
+
+    // Closes the file and renames it over the target: whatever entry holds
+    // that name (a file, a link, never what a link points to) is replaced in
+    // one step, and a folder there makes the rename fail.
+    bool replace(const QByteArray &target)
+    {
+        file.close();
+        if (file.error() != QFileDevice::NoError || std::rename(path.constData(), target.constData()) != 0)
+            return false;
+        path.clear();
+        return true;
+    }
+
+private:
+    QByteArray path;
+    QFile file;
+};
+
 } // namespace
 
 QByteArray suffixFormat(const QString &path)
 {
     return QFileInfo(path).suffix().toLower().toLatin1();
+}
+
+bool syncedToDisk(QFileDevice &file)
+{
+    const int handle = file.handle();
+    if (handle < 0)
+        return true;
+    int result = 0;
+    do {
+        result = ::fdatasync(handle);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
 bool flushedWithoutError(QIODevice &device)
@@ -96,18 +167,23 @@ bool flushedWithoutError(QIODevice &device)
 
 bool writeFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QByteArray target = QFile::encodeName(path);
+    const TargetEntry entry = lookAtTarget(target);
+    // A folder is no file to replace; nothing inside it changes. A regular
+    // file that may not be written stays, as a save in place would leave it;
+    // one that may keeps its permissions.
+    if (entry.folder || (entry.regularFile && ::access(target.constData(), W_OK) != 0))
         return false;
-    // QSaveFile::commit() does not look at errors of the final flush, and
-    // ignores a failed sync: both are checked here, before the temporary
-    // replaces anything.
-    FailureWatch watched(file);
-    if (!write(watched) || watched.failed() || !flushedWithoutError(file) || !syncedToDisk(file)) {
-        file.cancelWriting();
+    TemporaryBeside temporary(QFileInfo(path).absolutePath(), entry.regularFile ? int(entry.permissions) : -1);
+    if (!temporary.isOpen())
         return false;
-    }
-    return file.commit();
+    // Errors of the final flush and a failed sync are checked here, before
+    // the temporary replaces anything.
+    FailureWatch watched(temporary.device());
+    if (!write(watched) || watched.failed() || !flushedWithoutError(temporary.device())
+        || !syncedToDisk(temporary.device()))
+        return false;
+    return temporary.replace(target);
 }
 
 bool writeImageAtomically(const QString &path, const QByteArray &format,

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFileDevice;
 class QImageWriter;
 class QIODevice;
 
@@ -21,10 +22,19 @@ QByteArray suffixFormat(const QString &path);
 // writes themselves.
 bool flushedWithoutError(QIODevice &device);
 
+// True when the file's data has reached the disk. Some file systems (network
+// ones above all) report a full disk or a lost write only when the data is
+// synced. A file system that cannot sync at all says so with EINVAL; that
+// loses nothing.
+bool syncedToDisk(QFileDevice &file);
+
 // Writes a file through a temporary beside the target, so a failed write
 // leaves no file and an existing one whole. write puts the whole content on
 // the device and says whether it could; any error the device recorded, or
-// data that does not reach the disk, fails the write as well.
+// data that does not reach the disk, fails the write as well. The new file
+// takes the place of the entry that holds the name: a file keeps its
+// permissions, a link is replaced itself and never written through (whatever
+// it points to stays as it is), and a folder fails the write untouched.
 bool writeFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
 
 // writeFileAtomically for an image. configure sets the writer's options before

@@ -206,36 +206,37 @@ void BatchFileJob::convert()
     releaseMemory();
 }
 
+// Every frame or nothing: a frame that cannot be read or added drops the
+// whole animation, for one with a frame missing is no animation of this file
+// (a saver left unfinished writes nothing). A stop between frames drops it
+// too, even once the worker has committed to this file: finished with the
+// frames it has, a cut animation would look whole, and with overwrite on it
+// would replace an older, complete one.
 void BatchFileJob::convertAnimation()
 {
     if (stopped())
         return;
     const bool gif = m_context.options.format == OutputGif;
+    const int duration = m_context.options.frameDurationMs;
     const QString path = temporaryPath(0);
     const QImage first = convertedImage(0);
     IQGifSkiSavingHelper gifSaver;
     IQWebpSavingHelper webpSaver;
-    if (gif) {
-        gifSaver.open(first.width(), first.height(), path, m_context.options.gifQuality);
-        gifSaver.addFrame(first, 0);
-    } else {
-        webpSaver.open(first.width(), first.height(), path);
-        webpSaver.addFrame(first, m_context.options.frameDurationMs, 0, m_context.options.webpQuality);
+    const auto add = [&](const QImage &frame, int delayMs) {
+        if (frame.isNull())
+            return false;
+        return gif ? gifSaver.addFrame(frame, delayMs)
+                   : webpSaver.addFrame(frame, delayMs, 0, m_context.options.webpQuality);
+    };
+    const bool opened = gif ? gifSaver.open(first.width(), first.height(), path, m_context.options.gifQuality)
+                            : webpSaver.open(first.width(), first.height(), path);
+    bool whole = opened && add(first, gif ? 0 : duration);
+    for (int k = 1; whole && k < m_count; ++k) {
+        if (m_context.stop->load())
+            return;
+        whole = add(convertedImage(k), duration);
     }
-    for (int k = 1; k < m_count; ++k) {
-        if (m_context.stop->load()) {
-            // Not yet this file's turn: it will not be written at all.
-            if (!m_live.load())
-                return;
-            break;
-        }
-        const QImage frame = convertedImage(k);
-        if (gif)
-            gifSaver.addFrame(frame, m_context.options.frameDurationMs);
-        else
-            webpSaver.addFrame(frame, m_context.options.frameDurationMs, 0, m_context.options.webpQuality);
-    }
-    const bool written = gif ? gifSaver.finish() : webpSaver.finish();
+    const bool written = whole && (gif ? gifSaver.finish() : webpSaver.finish());
     if (!written)
         QFile::remove(path);
     m_outputs << (written ? path : QString());

@@ -72,7 +72,8 @@ public:
     // The source yields one file per frame (not an animation, several images).
     bool framesAsFiles() const;
     // Told once the worker has committed to writing this file: a stop then
-    // finishes an animation with the frames it has instead of dropping it.
+    // no longer drops an output made of its first image alone (a still, a
+    // one-frame animation). A stop between frames still drops the rest.
     void setLive() { m_live.store(true); }
 
     // One entry per output (per frame when framesAsFiles), in order; an empty

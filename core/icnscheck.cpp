@@ -1,6 +1,7 @@
 #include "icnscheck.h"
 
-#include <QFile>
+#include "regularfile.h"
+
 #include <QtEndian>
 
 namespace {
@@ -51,7 +52,7 @@ bool entriesFit(QFile &file)
 
 bool isDamagedIcns(const QString &path)
 {
-    QFile file(path);
+    RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.peek(4) != "icns")
         return false;
     return !entriesFit(file);

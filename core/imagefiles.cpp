@@ -1,6 +1,7 @@
 #include "imagefiles.h"
 
 #include "outputnaming.h"
+#include "regularfile.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -33,9 +34,13 @@ bool suffixIn(const QString &path, const char *const (&table)[N])
 
 bool isSupportedImageFile(const QString &path)
 {
+    // A FIFO, socket, device or folder is nothing the program can read,
+    // whatever its name says.
+    if (isNonRegularFile(path))
+        return false;
     // Name and content; a file that is missing gets the type its name suggests.
-    const QByteArray mime =
-        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchDefault).name().toUtf8();
+    RegularFile file(path);
+    const QByteArray mime = QMimeDatabase().mimeTypeForFileNameAndData(path, &file).name().toUtf8();
     for (const QByteArray &entry : QImageReader::supportedMimeTypes()) {
         if (mime.size() == entry.size()
             && qstrnicmp(mime.constData(), mime.size(), entry.constData(), entry.size()) == 0)

@@ -1,6 +1,7 @@
 #include "imagereadermovie.h"
 
-#include <QFile>
+#include "regularfile.h"
+
 #include <QImageReader>
 #include <QThread>
 
@@ -17,7 +18,7 @@ bool ImageReaderMovie::openFile(const QString &path, const QByteArray &format)
 {
     m_valid = false;
     m_reader.reset();
-    m_file = std::make_unique<QFile>(path);
+    m_file = std::make_unique<RegularFile>(path);
     m_current = 0;
     if (!m_file->open(QIODevice::ReadOnly))
         return false;
@@ -30,8 +31,9 @@ bool ImageReaderMovie::openFile(const QString &path, const QByteArray &format)
 QImageReader *ImageReaderMovie::openPath(const QString &path)
 {
     m_valid = false;
-    m_reader = std::make_unique<QImageReader>(path);
-    m_file.reset();
+    m_reader.reset();
+    m_file = std::make_unique<RegularFile>(path);
+    m_reader = std::make_unique<QImageReader>(m_file.get());
     m_current = 0;
     return m_reader.get();
 }
@@ -83,10 +85,7 @@ bool ImageReaderMovie::jumpToNextFrame()
 
 void ImageReaderMovie::moveToThread(QThread *thread)
 {
+    // The reader reads from this file only; it opens none of its own.
     if (m_file)
         m_file->moveToThread(thread);
-    // A reader on a path opened its own file, which has no parent.
-    if (m_reader && m_reader->device() && m_reader->device() != m_file.get()
-        && !m_reader->device()->parent())
-        m_reader->device()->moveToThread(thread);
 }

@@ -1,6 +1,7 @@
 #include "imagesequencereader.h"
 
-#include <QFile>
+#include "regularfile.h"
+
 #include <QIODevice>
 #include <QImageReader>
 #include <QSet>
@@ -17,11 +18,11 @@ ImageSequenceReader::FileOpener &fileOpener()
     return opener;
 }
 
-std::unique_ptr<QFile> openFile(const QString &path)
+std::unique_ptr<RegularFile> openFile(const QString &path)
 {
-    std::unique_ptr<QFile> file = fileOpener() ? fileOpener()(path) : nullptr;
+    std::unique_ptr<RegularFile> file = fileOpener() ? fileOpener()(path) : nullptr;
     if (!file)
-        file = std::make_unique<QFile>(path);
+        file = std::make_unique<RegularFile>(path);
     if (!file->isOpen())
         file->open(QIODevice::ReadOnly);
     return file;
@@ -304,11 +305,8 @@ private:
 };
 
 ImageSequenceReader::ImageSequenceReader(const QString &path)
-    : m_path(path), m_file(openFile(path))
+    : m_path(path), m_file(openFile(path)), m_reader(std::make_unique<QImageReader>(m_file.get()))
 {
-    // A file that does not open is left to a reader on the path, which says
-    // why in its error text.
-    m_reader = m_file->isOpen() ? std::make_unique<QImageReader>(m_file.get()) : std::make_unique<QImageReader>(path);
 }
 
 ImageSequenceReader::~ImageSequenceReader() = default;
@@ -380,7 +378,7 @@ QImage ImageSequenceReader::readNext(int k)
     if (m_lastFailed) {
         // Qt's readers stay failed after an image they could not read, so a
         // fresh reader takes over when it can jump to this image.
-        std::unique_ptr<QFile> file = openFile(m_path);
+        std::unique_ptr<RegularFile> file = openFile(m_path);
         auto fresh = std::make_unique<QImageReader>(file.get());
         fresh->setAutoTransform(m_reader->autoTransform());
         if (fresh->jumpToImage(k)) {

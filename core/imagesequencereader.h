@@ -11,6 +11,7 @@
 
 class QFile;
 class QImageReader;
+class RegularFile;
 
 // Reads every image of a file, one after another, for the workers that convert
 // all of them (the batch and Save As's every frame and animation).
@@ -35,7 +36,8 @@ public:
         QImageIOHandler::Transformations transformation;
     };
 
-    // The file is opened here, its format found from the content.
+    // The file is opened here (a regular file only, see RegularFile), its
+    // format found from the content.
     explicit ImageSequenceReader(const QString &path);
     ~ImageSequenceReader();
     ImageSequenceReader(const ImageSequenceReader &) = delete;
@@ -63,7 +65,7 @@ public:
     // Where the files are opened, so that a test can watch what the readers
     // do with them; an empty opener restores the plain file. Set it only while
     // no sequence is being read.
-    using FileOpener = std::function<std::unique_ptr<QFile>(const QString &path)>;
+    using FileOpener = std::function<std::unique_ptr<RegularFile>(const QString &path)>;
     static void setFileOpener(FileOpener opener);
 
 private:

@@ -156,8 +156,23 @@ QDataStream &operator>>(QDataStream &stream, IQConvertSettings &s)
     return stream;
 }
 
+QString cutToWidth(const QString &text, int width)
+{
+    if (text.size() <= width)
+        return text;
+    qsizetype keep = qMax(width, 0);
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate() && text.at(keep).isLowSurrogate())
+        --keep;
+    return text.left(keep);
+}
+
 void clampToControlRanges(IQConvertSettings &s)
 {
+    s.renamePrefix = cutToWidth(s.renamePrefix, FieldWidths::renamePrefix);
+    s.renameSuffix = cutToWidth(s.renameSuffix, FieldWidths::renameSuffix);
+    s.renameNewName = cutToWidth(s.renameNewName, FieldWidths::renameNewName);
+    s.watermarkText = cutToWidth(s.watermarkText, FieldWidths::watermarkText);
+
     using namespace ControlRanges;
     // The text and border opacities are their colours' alpha, which holds no
     // more than the sliders do.

@@ -157,13 +157,29 @@ inline constexpr ControlRange opacity{0, 255};           // watermark opacity sl
 inline constexpr ControlRange stampPercent{10, 100};     // watermark scale spin box, either percentage
 } // namespace ControlRanges
 
-// Brings every streamed number of the record into its control's range.
+// The most characters (UTF-16 code units, as the edits count them) each text
+// field's edit holds. A stored text is cut to its field when it is read: a
+// prefix of 100,000 characters made every output name too long for the file
+// system, and a watermark of that length took seconds to draw on each image.
+namespace FieldWidths {
+inline constexpr int renamePrefix = 32;   // prefix edits (rename frame, batch-rename dialog)
+inline constexpr int renameSuffix = 32;   // suffix edits, the same two
+inline constexpr int renameNewName = 64;  // new name edits, the same two
+inline constexpr int watermarkText = 1000; // the text watermark frame's text edit
+} // namespace FieldWidths
+
+// The text cut to at most width code units (to nothing for a width below 1),
+// never between the two halves of a surrogate pair.
+QString cutToWidth(const QString &text, int width);
+
+// Brings every streamed number of the record into its control's range and
+// cuts every streamed text to its field's width.
 void clampToControlRanges(IQConvertSettings &settings);
 
 // The resize group and the stamp image are not part of the payload: reading
-// leaves them as they were. Reading clamps the numbers to their controls'
-// ranges (clampToControlRanges). After a read, a stream status other than Ok
-// means a damaged record.
+// leaves them as they were. Reading keeps the numbers and texts to what their
+// controls hold (clampToControlRanges). After a read, a stream status other
+// than Ok means a damaged record.
 QDataStream &operator<<(QDataStream &stream, const IQConvertSettings &settings);
 QDataStream &operator>>(QDataStream &stream, IQConvertSettings &settings);
 

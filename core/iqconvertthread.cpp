@@ -2,6 +2,7 @@
 
 #include "batchfilejob.h"
 #include "batchoutputoptions.h"
+#include "filemoves.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "imageallocationlimit.h"
@@ -110,11 +111,30 @@ std::vector<bool> sourcesToReadInTurn(const QStringList &files, const BatchOutpu
     return inTurn;
 }
 
-// Moves a finished temporary output over its final name (replacing a file
-// there in one step, so nobody ever sees half of either).
-bool putInPlace(const QString &temporary, const QString &path)
+IQConvertThread::PlacingHook &placingHook()
 {
-    return std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+    static IQConvertThread::PlacingHook hook;
+    return hook;
+}
+
+enum class Placing { Placed, NameTaken, Failed };
+
+// Moves a finished temporary output to its final name, in one step, so that
+// nobody ever sees half of it. The name was free a moment ago, but another
+// program may have made an entry there since. Without overwrite that entry
+// stays whatever it is (the move never replaces one) and the name counts as
+// taken. With overwrite a file or a link there is replaced as an entry, never
+// written through; a folder cannot be replaced, and counts as taken.
+Placing putInPlace(const QString &temporary, const QString &path, bool overwrite)
+{
+    if (placingHook())
+        placingHook()(path);
+    const bool moved = overwrite
+        ? std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0
+        : moveToFreeName(temporary, path);
+    if (moved)
+        return Placing::Placed;
+    return outputNameTaken(path, overwrite) ? Placing::NameTaken : Placing::Failed;
 }
 
 } // namespace
@@ -281,14 +301,16 @@ void IQConvertThread::run()
                 continue;
             }
             // Live before the stop test, so that a job seeing a stop after
-            // it finishes its animation rather than dropping it.
+            // it still writes a still whose turn has come.
             job.setLive();
             if (m_stop.load())
                 break;
             scheduler.finish(i);
-            const int placed = placeOutputs(job, base, keepBase, number);
+            const bool whole = placeOutputs(job, base, keepBase, number);
             scheduler.release(i);
-            if (placed == 0 && !m_stop.load())
+            // What was placed stays, but a file with any output missing
+            // (a page unread, a write that failed) is reported.
+            if (!whole && !m_stop.load())
                 emit convertFailed(i, m_files[i]);
             ++number;
             if (m_stop.load())
@@ -298,25 +320,45 @@ void IQConvertThread::run()
     emit convertFinished(m_files);
 }
 
-int IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number)
+bool IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number)
 {
     const QString extension = outputFormatExtension(m_options->format);
     const bool frames = job.framesAsFiles();
-    int placed = 0;
+    bool whole = job.outputCount() > 0;
     for (int k = 0; k < job.outputCount(); ++k) {
         if (frames && m_stop.load())
-            return placed;
+            return false;
         const QString temporary = job.output(k);
-        if (temporary.isEmpty())
-            continue;
-        const QString path = frames
-            ? frameOutputPathAvoiding(base, extension, keepBase, number, k + 1, *m_settings, *m_options, &m_written)
-            : outputPathAvoiding(base, extension, keepBase, number, *m_settings, *m_options, &m_written);
-        if (putInPlace(temporary, path)) {
+        const auto freeName = [&] {
+            return frames ? frameOutputPathAvoiding(base, extension, keepBase, number, k + 1, *m_settings,
+                                                    *m_options, &m_written)
+                          : outputPathAvoiding(base, extension, keepBase, number, *m_settings, *m_options,
+                                               &m_written);
+        };
+        if (!temporary.isEmpty() && placeUnderFreeName(temporary, freeName))
             job.released(k);
-            m_written.insert(path);
-            ++placed;
-        }
+        else
+            whole = false;
     }
-    return placed;
+    return whole;
+}
+
+bool IQConvertThread::placeUnderFreeName(const QString &temporary, const std::function<QString()> &freeName)
+{
+    for (;;) {
+        const QString path = freeName();
+        const Placing placing = putInPlace(temporary, path, m_options->overwrite);
+        if (placing == Placing::Failed)
+            return false;
+        // Written, or taken meanwhile: either way no later try and no later
+        // output of the batch goes there.
+        m_written.insert(path);
+        if (placing == Placing::Placed)
+            return true;
+    }
+}
+
+void IQConvertThread::setPlacingHook(PlacingHook hook)
+{
+    placingHook() = std::move(hook);
 }

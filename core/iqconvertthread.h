@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class BatchFileJob;
@@ -67,6 +68,12 @@ public:
                                    int frame, const IQConvertSettings &settings,
                                    const BatchOutputOptions &options);
 
+    // Called on the worker's thread with each final name right before an
+    // output is moved there, so that a test can take the name in between;
+    // an empty hook restores the plain move. Set it only while no batch runs.
+    using PlacingHook = std::function<void(const QString &path)>;
+    static void setPlacingHook(PlacingHook hook);
+
 public slots:
     void stop();
 
@@ -80,9 +87,13 @@ signals:
 private:
     class Scheduler;
 
-    // Puts the job's results in place under their final names; returns how
-    // many it placed.
-    int placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number);
+    // Puts the job's results in place under their final names; true when
+    // every output the file should give was written and placed.
+    bool placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number);
+    // Moves a temporary output to the name freeName() gives, asking again
+    // while the name turns out taken at the move; false when it cannot be
+    // moved at all.
+    bool placeUnderFreeName(const QString &temporary, const std::function<QString()> &freeName);
 
     QStringList m_files;
     IQConvertSettings *m_settings;
@@ -93,6 +104,7 @@ private:
     // Lives as long as the worker, so that stop() can always reach it.
     std::unique_ptr<BatchMemoryBudget> m_memory;
     // Paths written by this batch: even with overwrite on, a second source
-    // with the same name must not replace the first one's output.
+    // with the same name must not replace the first one's output. Names
+    // found taken at the move are kept here as well, and passed over.
     QSet<QString> m_written;
 };

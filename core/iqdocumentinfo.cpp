@@ -1,6 +1,7 @@
 #include "iqdocumentinfo.h"
 
 #include "icnscheck.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,7 +117,8 @@ void IQDocumentInfo::detect()
     if (m_kind != DocumentUnknown)
         return;
 
-    m_mimeType = QMimeDatabase().mimeTypeForFile(absoluteFilePath(), QMimeDatabase::MatchContent);
+    RegularFile file(absoluteFilePath());
+    m_mimeType = QMimeDatabase().mimeTypeForData(&file);
     const QString name = m_mimeType.name();
     const QString lowerSuffix = suffix().toLower();
 
@@ -167,7 +169,7 @@ const QStringList &IQDocumentInfo::rawMimeTypes()
 
 bool IQDocumentInfo::isAnimatedPng() const
 {
-    QFile file(absoluteFilePath());
+    RegularFile file(absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     // The animation control chunk sits right after the header chunk.
@@ -177,7 +179,7 @@ bool IQDocumentInfo::isAnimatedPng() const
 
 bool IQDocumentInfo::isAnimatedWebp() const
 {
-    QFile file(absoluteFilePath());
+    RegularFile file(absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return false;
     // RIFF header (12 bytes), then the first chunk's tag; an extended file
@@ -194,14 +196,16 @@ void IQDocumentInfo::readOrientation()
 {
     if (m_kind == DocumentUnknown)
         return;
-    QImageReader reader(absoluteFilePath(), m_format.toLatin1());
+    RegularFile file(absoluteFilePath());
+    QImageReader reader(&file, m_format.toLatin1());
     if (reader.canRead())
         m_orientation = reader.transformation();
 }
 
 QSize IQDocumentInfo::pixelSize() const
 {
-    QImageReader reader(absoluteFilePath());
+    RegularFile file(absoluteFilePath());
+    QImageReader reader(&file);
     reader.setAutoTransform(false);
     if (!reader.canRead() || isDamagedIcns(absoluteFilePath()))
         return QSize(0, 0);
@@ -229,7 +233,15 @@ void IQDocumentInfo::loadMetadata()
     // standard ones (out_of_range for an empty rational, overflow errors):
     // either ends the reading and keeps what was found so far.
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(absoluteFilePath().toStdString());
+        // Exiv2 opens a path with no look at what it names: it gets the
+        // content of the regular file instead, mapped (only the parts it
+        // reads are loaded).
+        RegularFile file(absoluteFilePath());
+        const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
+        const uchar *content = size > 0 ? file.map(0, size) : nullptr;
+        if (!content)
+            return;
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(content, long(size));
         if (!image.get())
             return;
         image->readMetadata();

@@ -113,16 +113,19 @@ bool IQExportThread::exportEveryFrame(QString &path)
     count = std::max(count, 1);
 
     const QString extension = outputFormatExtension(m_options.format);
-    bool result = false;
+    // The frames that can be written are, but the save failed when one
+    // could not be: an older file of its name would otherwise pass for it.
+    bool everyFrame = true;
     for (int k = 0; k < count; ++k) {
         path = m_options.outputDir + QLatin1Char('/') + m_options.name + QLatin1Char('_') + QString::number(k + 1)
             + QLatin1Char('.') + extension;
         const QImage image = images->read(k);
         // An unreadable frame stays null, and the savers refuse it.
-        result = saveStill(convert(image), path);
+        if (!saveStill(convert(image), path))
+            everyFrame = false;
         emit saving(k + 1);
     }
-    return result;
+    return everyFrame;
 }
 
 bool IQExportThread::exportAnimation(QString &path)
@@ -142,23 +145,16 @@ bool IQExportThread::exportAnimation(QString &path)
     return writeWebpAnimation(*images, count, convert(first), path);
 }
 
+// An animation holds every frame or is not written: leaving without finish
+// discards it, and an older file of that name stays as it was.
 bool IQExportThread::writeGifAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path)
 {
     const int duration = std::max(m_options.frameDurationMs, shortestGifFrameMs);
     emit saving(1);
     IQGifSkiSavingHelper saver;
     saver.open(first.width(), first.height(), path, m_options.gifQuality);
-    if (!saver.addFrame(first, duration))
-        return false;
-    for (int k = 1; k < count; ++k) {
-        const QImage frame = images.read(k);
-        // Leaving without finish discards the animation: a GIF with frames
-        // missing is no GIF of this document, and the old file stays.
-        if (frame.isNull() || !saver.addFrame(convert(frame), duration))
-            return false;
-        emit saving(k + 1);
-    }
-    return saver.finish();
+    const auto add = [&](const QImage &frame) { return saver.addFrame(frame, duration); };
+    return add(first) && addLaterFrames(images, count, add) && saver.finish();
 }
 
 bool IQExportThread::writeWebpAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path)
@@ -166,18 +162,20 @@ bool IQExportThread::writeWebpAnimation(ImageSequenceReader &images, int count, 
     const int duration = m_options.frameDurationMs;
     IQWebpSavingHelper saver;
     saver.open(first.width(), first.height(), path);
-    const bool firstAdded = saver.addFrame(first, duration, 0, m_options.webpQuality);
+    const auto add = [&](const QImage &frame) { return saver.addFrame(frame, duration, 0, m_options.webpQuality); };
+    const bool firstAdded = add(first);
     emit saving(1);
-    // Without a single frame there is nothing to write; the unfinished saver
-    // leaves no file behind.
-    if (!firstAdded)
-        return false;
+    return firstAdded && addLaterFrames(images, count, add) && saver.finish();
+}
+
+bool IQExportThread::addLaterFrames(ImageSequenceReader &images, int count,
+                                    const std::function<bool(const QImage &)> &add)
+{
     for (int k = 1; k < count; ++k) {
         const QImage frame = images.read(k);
-        // The frames added so far are still written.
-        if (frame.isNull() || !saver.addFrame(convert(frame), duration, 0, m_options.webpQuality))
-            break;
+        if (frame.isNull() || !add(convert(frame)))
+            return false;
         emit saving(k + 1);
     }
-    return saver.finish();
+    return true;
 }

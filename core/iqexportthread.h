@@ -8,6 +8,7 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 class IQConvertSettings;
@@ -37,7 +38,8 @@ public:
 signals:
     // A frame has been handled; counts from 1.
     void saving(int index);
-    // Once at the end: the last output path and whether its write succeeded.
+    // Once at the end: the last output path, and whether every output the
+    // option asks for was written (every frame, every page of the document).
     void saveFinished(IQImageFile *imageFile, QString file, bool successed);
 
 private:
@@ -51,6 +53,9 @@ private:
     bool exportAnimation(QString &path);
     bool writeGifAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path);
     bool writeWebpAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path);
+    // Reads, converts and adds frames 1 to count - 1; false at the first
+    // frame that cannot be read or added.
+    bool addLaterFrames(ImageSequenceReader &images, int count, const std::function<bool(const QImage &)> &add);
 
     IQImageFile *m_file;
     IQConvertSettings *m_settings;

@@ -11,6 +11,7 @@
 #include "qicomovie.h"
 #include "qmovieproxy.h"
 #include "qstdmovie.h"
+#include "regularfile.h"
 
 #include <QImageReader>
 #include <QMetaType>
@@ -28,7 +29,8 @@ namespace {
 
 int imageCountOf(const QString &path)
 {
-    QImageReader reader(path);
+    RegularFile file(path);
+    QImageReader reader(&file);
     return reader.imageCount();
 }
 
@@ -84,7 +86,8 @@ bool IQImageReadThread::isMultiFrame(bool heif)
 
 bool IQImageReadThread::readStill()
 {
-    QImageReader reader(file->filePath());
+    RegularFile source(file->filePath());
+    QImageReader reader(&source);
     reader.setAutoTransform(true);
     const QImage image = isDamagedIcns(file->filePath()) ? QImage() : reader.read();
     if (image.isNull()) {

@@ -1,12 +1,26 @@
 #include "qstdmovie.h"
 
+#include "regularfile.h"
+
 #include <QMovie>
 #include <QThread>
 
 namespace {
+
 // Frames that ask for no delay would spin the viewer's timer.
 constexpr int fallbackDelay = 100;
-}
+
+// QMovie rewinds an animation for its next loop with a new image reader: on
+// the device's file name when the device has one (a name it never learnt
+// here, since it was handed a device), on the device itself otherwise.
+class NamelessFile : public RegularFile
+{
+public:
+    using RegularFile::RegularFile;
+    QString fileName() const override { return QString(); }
+};
+
+} // namespace
 
 QStdMovie::QStdMovie() = default;
 
@@ -14,8 +28,10 @@ QStdMovie::~QStdMovie() = default;
 
 bool QStdMovie::open(const QString &path, const QByteArray &format)
 {
+    m_movie.reset();
+    m_file = std::make_unique<NamelessFile>(path);
     m_movie = std::make_unique<QMovie>();
-    m_movie->setFileName(path);
+    m_movie->setDevice(m_file.get());
     m_movie->setFormat(format);
     m_movie->jumpToFrame(0);
     return true;
@@ -86,7 +102,5 @@ void QStdMovie::moveToThread(QThread *thread)
     if (!m_movie)
         return;
     m_movie->moveToThread(thread);
-    // The movie's image reader opened its own file, which has no parent.
-    if (QIODevice *device = m_movie->device(); device && !device->parent())
-        device->moveToThread(thread);
+    m_file->moveToThread(thread);
 }

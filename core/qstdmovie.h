@@ -6,6 +6,7 @@
 #include <memory>
 
 class QMovie;
+class RegularFile;
 
 // Every other animated file (GIF, animated PNG and WebP): a QMovie that is
 // never started, stepped by the viewer.
@@ -32,6 +33,8 @@ public:
     void moveToThread(QThread *thread) override;
 
 private:
+    // The movie reads from the file: it goes first.
+    std::unique_ptr<RegularFile> m_file;
     std::unique_ptr<QMovie> m_movie;
 };
 

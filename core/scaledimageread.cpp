@@ -6,10 +6,12 @@
 
 namespace {
 
-// Readers that make a smaller picture better than scaling the whole one.
+// Readers that make a smaller picture better than scaling the whole one. The
+// camera-raw reader names itself "raw" once it has recognised the content,
+// which QImageReader::format() asks it to do.
 bool scalesWhileReading(const QByteArray &format)
 {
-    return format == "jpeg" || format == "svg" || format == "svgz";
+    return format == "jpeg" || format == "svg" || format == "svgz" || format == "raw";
 }
 
 // Bit-mask and palette pictures as 32-bit pixels, which scale without

@@ -1,5 +1,7 @@
 #include "staletemporaries.h"
 
+#include "temporaryhostname.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,15 +17,21 @@
 
 namespace {
 
-// The batch's outputs, with the suffix QSaveFile adds to its own temporary
-// where the file system has no unnamed files; and the GIF encoder's file
-// (mkstemp's six characters); and the rename worker's copy on its way in.
+// "-<host>-<pid>" as our temporaries carry it, the pid captured.
+QString ownerPattern()
+{
+    return QLatin1Char('-') + QRegularExpression::escape(temporaryHostName()) + QStringLiteral("-([1-9][0-9]{0,9})");
+}
+
+// The batch's outputs; the GIF encoder's file (mkstemp's six characters); the
+// atomic writer's file and the rename worker's copy on their way in. Only
+// those of this machine: the host is part of the pattern.
 const QRegularExpression &temporaryName()
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(?:\\.vellumix-([1-9][0-9]{0,9})-[0-9a-f]{1,16}-[0-9]+-[0-9]+\\.[a-z]+(?:\\.[A-Za-z0-9]{6})?"
-        "|\\.gifski-([1-9][0-9]{0,9})-[A-Za-z0-9]{6}"
-        "|\\.vellumix-copy-([1-9][0-9]{0,9})-[A-Za-z0-9]{6})$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:\\.vellumix") + ownerPattern() + QStringLiteral("-[0-9a-f]{1,16}-[0-9]+-[0-9]+\\.[a-z]+")
+        + QStringLiteral("|\\.gifski") + ownerPattern() + QStringLiteral("-[A-Za-z0-9]{6}")
+        + QStringLiteral("|\\.vellumix-(?:copy|save)") + ownerPattern() + QStringLiteral("-[A-Za-z0-9]{6})$"));
     return pattern;
 }
 
@@ -41,18 +49,37 @@ bool processGone(qint64 pid)
 #endif
 }
 
+// "-<host>-<pid>" of this process.
+QString ownerPart()
+{
+    return QLatin1Char('-') + temporaryHostName() + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
+}
+
+QString randomLettersAndDigits(int count)
+{
+    static const QLatin1String alphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))];
+    return text;
+}
+
 } // namespace
 
 QString batchTemporaryStem(const QString &folder)
 {
-    return folder + QStringLiteral("/.vellumix-") + QString::number(QCoreApplication::applicationPid())
-        + QLatin1Char('-') + QString::number(QRandomGenerator::system()->generate64(), 16);
+    return folder + QStringLiteral("/.vellumix") + ownerPart() + QLatin1Char('-')
+        + QString::number(QRandomGenerator::system()->generate64(), 16);
 }
 
 QString copyTemporaryTemplate(const QString &folder)
 {
-    return folder + QStringLiteral("/.vellumix-copy-") + QString::number(QCoreApplication::applicationPid())
-        + QStringLiteral("-XXXXXX");
+    return folder + QStringLiteral("/.vellumix-copy") + ownerPart() + QStringLiteral("-XXXXXX");
+}
+
+QString saveTemporaryPath(const QString &folder)
+{
+    return folder + QStringLiteral("/.vellumix-save") + ownerPart() + QLatin1Char('-') + randomLettersAndDigits(6);
 }
 
 int removeStaleTemporaries(const QString &folder)

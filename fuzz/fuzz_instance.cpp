@@ -64,10 +64,23 @@ QList<Seen> readInPieces(QByteArrayView bytes, qsizetype pieceSize)
     InstanceChannelReader reader(fuzzKey());
     QList<Seen> seen;
     for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
-        reader.append(bytes.sliced(at, std::min(pieceSize, bytes.size() - at)));
-        drain(reader, seen);
-        // What stays unread is at most one frame: a header and its bytes.
-        if (reader.pendingBytes() > InstanceChannelReader::headerSize + InstanceChannelReader::maxMessageLength)
+        // The reader takes only what the awaited frame lacks; the rest of
+        // the piece is offered again once that frame is out, as the primary
+        // reads its socket.
+        QByteArrayView piece = bytes.sliced(at, std::min(pieceSize, bytes.size() - at));
+        for (;;) {
+            piece = piece.sliced(reader.append(piece));
+            const qsizetype framesBefore = seen.size();
+            drain(reader, seen);
+            // What the reader holds is at most one frame: a header and its bytes.
+            if (reader.pendingBytes() > InstanceChannelReader::headerSize + InstanceChannelReader::maxMessageLength)
+                std::abort();
+            if (piece.isEmpty() || seen.size() == framesBefore)
+                break;
+        }
+        // Bytes left over with no frame taken: the reader is refused or waits
+        // on nothing, and a refusal takes no more.
+        if (!piece.isEmpty() && reader.bytesWanted() > 0)
             std::abort();
     }
     return seen;

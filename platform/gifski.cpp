@@ -1,5 +1,7 @@
 #include "gifski.h"
 
+#include "temporaryhostname.h"
+
 #include <gif_lib.h>
 #include <libimagequant.h>
 
@@ -255,9 +257,11 @@ struct gifski {
 
     GifskiError openTemp()
     {
-        // The writing process's id in the name: a file left by a process
-        // that was killed can be told from one still being written.
-        std::string pattern = folderOf(target) + "/.gifski-" + std::to_string(::getpid()) + "-XXXXXX";
+        // The writing machine and process in the name: a file left by a
+        // process that was killed can be told from one still being written,
+        // here or on another machine that shares the folder.
+        std::string pattern = folderOf(target) + "/.gifski-" + temporaryHostName().toStdString() + "-"
+            + std::to_string(::getpid()) + "-XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -265,8 +269,12 @@ struct gifski {
             return errno == EACCES ? GIFSKI_PERMISSION_DENIED : GIFSKI_NOT_FOUND;
         tempPath = name.data();
         sink = std::make_unique<FileSink>(fd);
-        // mkstemp makes the file private; give it the mode a new file would get.
-        ::fchmod(fd, 0666 & ~currentUmask());
+        // mkstemp makes the file private; give it the mode of the file it
+        // replaces, or the one a new file would get (a link at the name is
+        // replaced, so its target's mode does not count).
+        struct stat replaced{};
+        const bool regular = ::lstat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+        ::fchmod(fd, regular ? (replaced.st_mode & 0777) : (0666 & ~currentUmask()));
         int error = 0;
         gif.reset(EGifOpen(sink.get(), FileSink::write, &error));
         return gif ? GIFSKI_OK : GIFSKI_GIF;
@@ -477,7 +485,9 @@ GifskiError gifski_set_file_output(gifski *handle, const char *destination_path)
             return GIFSKI_NOT_FOUND;
         if (::access(folder.c_str(), W_OK | X_OK) != 0)
             return GIFSKI_PERMISSION_DENIED;
-        if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        // A folder is no file to replace. A link, even to a folder, is: the
+        // GIF takes the link's place and never goes where it points.
+        if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
             return GIFSKI_ALREADY_EXISTS;
         handle->target = path;
         return GIFSKI_OK;

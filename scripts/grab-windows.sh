@@ -21,16 +21,18 @@ languages=("$@")
 [ ${#languages[@]} -gt 0 ] || languages=(ae cn da de du en fr gr it jp no pr ru sp sw tk)
 [ -x "$program" ] || { echo "grab-windows: no $program (build the tests first)"; exit 1; }
 
-# A home of its own, so that the output folders it stores stay out of the
-# user's settings; fontconfig keeps using the user's cache.
+# A home for each language, so that the output folders and the language it
+# stores stay out of the user's settings and out of the next language's
+# start; fontconfig keeps using the user's cache.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CACHE_HOME=${XDG_CACHE_HOME:-$HOME/.cache}
-export HOME=$scratch QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=offscreen
 
 mkdir -p "$output"
 for code in "${languages[@]}"; do
-    VELLUMIX_TEXTFITS_LANGUAGE=$code VELLUMIX_TEXTFITS_GRAB=$output "$program" 2>/dev/null \
+    mkdir -p "$scratch/$code"
+    HOME=$scratch/$code VELLUMIX_TEXTFITS_LANGUAGE=$code VELLUMIX_TEXTFITS_GRAB=$output "$program" 2>/dev/null \
         || echo "grab-windows: $code ended with status $?"
     echo "grab-windows: $code -> $output/$code ($(ls "$output/$code" 2>/dev/null | wc -l) pictures)"
 done

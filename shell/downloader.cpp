@@ -149,6 +149,7 @@ void Downloader::beginDownload(const QUrl &url)
 
     clearUp();
     writeFailed = false;
+    partFileOurs = false;
     writtenSha256.reset();
 
     QNetworkRequest request(url);
@@ -300,12 +301,15 @@ bool Downloader::openPartFile()
 {
     auto file = std::make_unique<QFile>(partPath());
     // Unbuffered: what has been read is on disk, and a failing write shows
-    // at once, not at some later flush.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    // at once, not at some later flush. New only: the start removed the old
+    // one, so whatever holds the name now (a link above all) is not ours to
+    // write through or to remove later.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         qCWarning(lcUpdate) << "cannot open" << partPath() << file->errorString();
         return false;
     }
     partFile = std::move(file);
+    partFileOurs = true;
     return true;
 }
 
@@ -332,7 +336,8 @@ void Downloader::finished()
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        partFile.reset();
+        // Half a download is of no use; nothing resumes it.
+        removePartFile();
         // A cancelled transfer ends quietly; the user asked for it.
         if (reply->error() != QNetworkReply::OperationCanceledError) {
             qCWarning(lcUpdate) << "download failed:" << reply->errorString();
@@ -406,6 +411,7 @@ bool Downloader::storeDownload()
         qCWarning(lcUpdate) << "cannot rename" << partPath() << "to" << finalPath();
         return false;
     }
+    partFileOurs = false;
     return true;
 }
 
@@ -420,9 +426,17 @@ bool Downloader::matchesSha256(const QString &path) const
     return hash.addData(&file) && hash.result() == expectedSha256;
 }
 
+void Downloader::removePartFile()
+{
+    partFile.reset();
+    if (partFileOurs)
+        QFile::remove(partPath());
+    partFileOurs = false;
+}
+
 void Downloader::removeFiles()
 {
-    QFile::remove(partPath());
+    removePartFile();
     QFile::remove(finalPath());
 }
 

@@ -81,6 +81,7 @@ private:
     void followRedirect();
     bool storeDownload();
     bool matchesSha256(const QString &path) const;
+    void removePartFile();
     void removeFiles();
     void reportFailure();
 
@@ -101,5 +102,9 @@ private:
     // The ".part" file, open for the whole transfer once data has come, and
     // the digest of everything written to it.
     std::unique_ptr<QFile> partFile;
+    // The ".part" file at its name was made by this transfer: an unfinished
+    // transfer removes it, and only then (an entry there that was not ours
+    // stays).
+    bool partFileOurs = false;
     QCryptographicHash writtenSha256{QCryptographicHash::Sha256};
 };

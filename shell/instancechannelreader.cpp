@@ -3,14 +3,13 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr auto kStreamVersion = QDataStream::Qt_5_6;
 static_assert(kStreamVersion == 17, "the channel speaks data stream version 17");
-
-// Taken bytes are dropped from the front only now and then, so that a client
-// sending many small frames at once costs no copy per frame.
-constexpr qsizetype kCompactAfter = 64 * 1024;
 
 ChannelFrame frameOf(ChannelFrame::Kind kind)
 {
@@ -26,15 +25,34 @@ InstanceChannelReader::InstanceChannelReader(const QByteArray &instanceKey)
 {
 }
 
-void InstanceChannelReader::append(QByteArrayView bytes)
+qint64 InstanceChannelReader::bytesWanted() const
 {
-    if (m_refused || bytes.isEmpty())
-        return;
-    if (m_consumed > 0 && (m_consumed == m_pending.size() || m_consumed >= kCompactAfter)) {
-        m_pending.remove(0, m_consumed);
-        m_consumed = 0;
-    }
-    m_pending.append(bytes);
+    if (m_refused)
+        return 0;
+    const qint64 frameSize = awaitingHeader() ? headerSize : qint64(m_state.frameLength);
+    return frameSize - m_pending.size();
+}
+
+bool InstanceChannelReader::awaitingHeader() const
+{
+    return m_state.stage == AwaitHelloHeader || m_state.stage == AwaitMessageHeader;
+}
+
+qsizetype InstanceChannelReader::append(QByteArrayView bytes)
+{
+    const qsizetype kept = qsizetype(std::min<qint64>(bytes.size(), bytesWanted()));
+    m_pending.append(bytes.first(kept));
+    return kept;
+}
+
+ChannelFrame InstanceChannelReader::readFrom(QIODevice *device)
+{
+    // Never more than the device has: read() would first make room for all
+    // that was asked.
+    const qint64 wanted = std::min(bytesWanted(), device->bytesAvailable());
+    if (wanted > 0)
+        m_pending.append(device->read(wanted));
+    return next();
 }
 
 ChannelFrame InstanceChannelReader::next()
@@ -55,31 +73,18 @@ ChannelFrame InstanceChannelReader::next()
     }
 }
 
-QByteArrayView InstanceChannelReader::unread() const
-{
-    return QByteArrayView(m_pending).sliced(m_consumed);
-}
-
-QByteArray InstanceChannelReader::take(qsizetype size)
-{
-    const QByteArray bytes = unread().first(size).toByteArray();
-    m_consumed += size;
-    return bytes;
-}
-
 ChannelFrame InstanceChannelReader::refuse()
 {
     m_refused = true;
     m_pending.clear();
-    m_consumed = 0;
     return frameOf(ChannelFrame::Refused);
 }
 
 ChannelFrame InstanceChannelReader::readHeader(qint64 lowest, qint64 highest, ConnectionStage next)
 {
-    if (unread().size() < headerSize)
+    if (m_pending.size() < headerSize)
         return {};
-    QDataStream in(take(headerSize));
+    QDataStream in(std::exchange(m_pending, QByteArray()));
     in.setVersion(kStreamVersion);
     qint64 length = 0;
     in >> length;
@@ -92,9 +97,9 @@ ChannelFrame InstanceChannelReader::readHeader(qint64 lowest, qint64 highest, Co
 
 ChannelFrame InstanceChannelReader::readHello()
 {
-    if (quint64(unread().size()) < m_state.frameLength)
+    if (quint64(m_pending.size()) < m_state.frameLength)
         return {};
-    const QByteArray frame = take(qsizetype(m_state.frameLength));
+    const QByteArray frame = std::exchange(m_pending, QByteArray());
     QDataStream in(frame);
     in.setVersion(kStreamVersion);
     QByteArray key;
@@ -122,10 +127,10 @@ ChannelFrame InstanceChannelReader::readHello()
 
 ChannelFrame InstanceChannelReader::readMessage()
 {
-    if (quint64(unread().size()) < m_state.frameLength)
+    if (quint64(m_pending.size()) < m_state.frameLength)
         return {};
     ChannelFrame message = frameOf(ChannelFrame::Message);
-    message.message = take(qsizetype(m_state.frameLength));
+    message.message = std::exchange(m_pending, QByteArray());
     message.instanceId = m_state.instanceId;
     m_state.stage = AwaitMessageHeader;
     return message;

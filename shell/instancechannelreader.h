@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+class QIODevice;
+
 // The local socket between a new copy of the program and the primary: every
 // message travels as an 8-byte big-endian length frame and then its bytes; the
 // first message of a connection is the hello. Other running copies speak this
@@ -47,8 +49,10 @@ struct ChannelFrame {
 // The primary's side of one connection without the socket: bytes go in as they
 // arrive, frames come out one at a time, so that the caller can acknowledge
 // each and stop as soon as a receiver ends the connection. The reader never
-// holds more than one frame's worth of bytes beyond what was taken out: a
-// length outside the bounds below is refused before its bytes are awaited.
+// holds more than one frame's worth of bytes: it takes only what the awaited
+// frame still lacks and leaves the rest where it came from (a client's flood
+// waits in the socket, whose buffer the primary bounds), and a length outside
+// the bounds below is refused before its bytes are awaited.
 class InstanceChannelReader
 {
 public:
@@ -59,13 +63,20 @@ public:
 
     explicit InstanceChannelReader(const QByteArray &instanceKey = QByteArray());
 
-    void append(QByteArrayView bytes);
+    // Keeps the first bytes that the awaited frame still lacks; returns how
+    // many it kept. The caller offers the rest again after next().
+    qsizetype append(QByteArrayView bytes);
+    // Reads from the device what the awaited frame still lacks, as far as the
+    // device has it, and returns the next frame or NeedMore.
+    ChannelFrame readFrom(QIODevice *device);
     // The next whole frame, or NeedMore. Once refused, always refused.
     ChannelFrame next();
 
     const ConnectionState &state() const { return m_state; }
-    // Bytes given but not yet taken out as a frame.
-    qsizetype pendingBytes() const { return m_pending.size() - m_consumed; }
+    // Bytes of the awaited frame held so far.
+    qsizetype pendingBytes() const { return m_pending.size(); }
+    // What the awaited frame still lacks; 0 once refused.
+    qint64 bytesWanted() const;
     // True once a hello has been accepted.
     bool greeted() const { return m_state.stage >= AwaitMessageHeader; }
 
@@ -73,14 +84,12 @@ private:
     ChannelFrame readHeader(qint64 lowest, qint64 highest, ConnectionStage next);
     ChannelFrame readHello();
     ChannelFrame readMessage();
-    QByteArrayView unread() const;
-    QByteArray take(qsizetype size);
+    bool awaitingHeader() const;
     ChannelFrame refuse();
 
     QByteArray m_key;
     ConnectionState m_state;
     QByteArray m_pending;
-    qsizetype m_consumed = 0;
     bool m_refused = false;
 };
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -39,6 +40,8 @@ const char kAck = '\n';
 int g_helloTimeoutMs = 10000;
 // How often the primary looks whether its server still accepts.
 constexpr int kListenWatchMs = 1000;
+// What a client connection's socket may hold beyond the frame being read.
+constexpr qint64 kClientReadBufferSize = 64 * 1024;
 
 // What is left of a time-out. Never negative: the socket waits take -1 as
 // "forever", and a client must not hang on a primary that never answers.
@@ -47,38 +50,46 @@ int remainingMs(const QElapsedTimer &timer, int timeoutMs)
     return int(std::max<qint64>(0, qint64(timeoutMs) - timer.elapsed()));
 }
 
-// QSharedMemory makes the key files of its block and of its lock in the
-// temporary folder as it finds it at the time; while this lives, that is the
-// given folder. The guard's setup runs once, at start-up, before any thread
-// of the program's own.
-class TempFolderRedirect
-{
-public:
-    explicit TempFolderRedirect(const QString &folder)
-        : m_active(QDir(folder) != QDir(QDir::tempPath()))
-        , m_hadOld(qEnvironmentVariableIsSet("TMPDIR"))
-        , m_old(qgetenv("TMPDIR"))
-    {
-        if (m_active)
-            qputenv("TMPDIR", QFile::encodeName(folder));
-    }
-    ~TempFolderRedirect()
-    {
-        if (!m_active)
-            return;
-        if (m_hadOld)
-            qputenv("TMPDIR", m_old);
-        else
-            qunsetenv("TMPDIR");
-    }
-    TempFolderRedirect(const TempFolderRedirect &) = delete;
-    TempFolderRedirect &operator=(const TempFolderRedirect &) = delete;
+// The record's lock is held for the few steps of a registration or of a look
+// at the record. One that does not come free in this time is no start of ours
+// at work (another user's file under our name in a shared temporary folder,
+// or a holder that hangs): the start fails instead of hanging as well.
+constexpr int kLockPatienceMs = 10000;
 
-private:
-    bool m_active;
-    bool m_hadOld;
-    QByteArray m_old;
-};
+// The lock file's error as the error line names it, in the block's manner.
+const char *lockErrorName(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::NoError:
+        return "QLockFile::NoError";
+    case QLockFile::LockFailedError:
+        return "QLockFile::LockFailedError";
+    case QLockFile::PermissionError:
+        return "QLockFile::PermissionError";
+    case QLockFile::UnknownError:
+        break;
+    }
+    return "QLockFile::UnknownError";
+}
+
+QString lockErrorText(QLockFile::LockError error, const QString &path)
+{
+    if (error == QLockFile::LockFailedError)
+        return QStringLiteral("%1 is held by another process").arg(path);
+    return QStringLiteral("%1 cannot be created").arg(path);
+}
+
+// A shared block named by a file of ours. With a plain key the toolkit would
+// make the block's file, and the semaphore's, in the temporary folder as the
+// environment names it when the block is opened; pointing that elsewhere
+// would mean changing the environment while the toolkit's threads (the X
+// connection's event reader, the theme's D-Bus) may read it.
+QSharedMemory *newBlock(const QString &file)
+{
+    auto *block = new QSharedMemory();
+    block->setNativeKey(file);
+    return block;
+}
 
 // A runtime folder that another user could enter or write to is no better
 // than the temporary folder.
@@ -92,6 +103,12 @@ bool isPrivateFolder(const QString &path)
 }
 
 } // namespace
+
+GuardPaths guardPaths(const QString &folder, const QString &key)
+{
+    const QString base = folder + QLatin1Char('/') + key;
+    return GuardPaths{base, base + QStringLiteral(".block"), base + QStringLiteral(".lock")};
+}
 
 QString guardFolder()
 {
@@ -146,16 +163,16 @@ SingleInstanceApplicationPrivate::~SingleInstanceApplicationPrivate()
         socket = nullptr;
     }
     closeServer();
-    if (memory) {
-        // A block that was never attached has no record to clear; its lock
-        // may still work, but the record is not there.
-        if (memory->isAttached() && memory->lock()) {
-            clearOwnEntry();
-            memory->unlock();
-        }
-        delete memory;
-        memory = nullptr;
-    }
+    // A block that was never attached has no record to clear. The last
+    // process to detach removes the block: under the lock, as openMemory
+    // explains.
+    const bool locked = memory && memory->isAttached() && lockRecord();
+    if (locked)
+        clearOwnEntry();
+    delete memory;
+    memory = nullptr;
+    if (locked)
+        unlockRecord();
 }
 
 void SingleInstanceApplicationPrivate::makeInstanceKey()
@@ -178,15 +195,40 @@ void SingleInstanceApplicationPrivate::makeInstanceKey()
 
 BlockOpening SingleInstanceApplicationPrivate::openMemory()
 {
-    const QString folder = guardFolder();
-    serverPath = folder + QLatin1Char('/') + instanceKey;
-    const TempFolderRedirect redirect(folder);
-    memory = new QSharedMemory(instanceKey);
-    if (memory->create(kRecordSize, QSharedMemory::ReadWrite))
-        return BlockOpening::Created;
-    if (memory->error() != QSharedMemory::AlreadyExists)
+    paths = guardPaths(guardFolder(), instanceKey);
+    recordLock = std::make_unique<QLockFile>(paths.lock);
+    // Only a holder that has died makes a lock stale, never its age.
+    recordLock->setStaleLockTime(0);
+    // A block with a native key has no lock of its own. The record's lock
+    // keeps a start from finding the block while the last process to leave
+    // removes it, with its file.
+    if (!lockRecord())
         return BlockOpening::NotCreated;
-    return memory->attach(QSharedMemory::ReadWrite) ? BlockOpening::Attached : BlockOpening::NotAttached;
+    BlockOpening opening = BlockOpening::Created;
+    memory = newBlock(paths.block);
+    if (!memory->create(kRecordSize, QSharedMemory::ReadWrite)) {
+        if (memory->error() != QSharedMemory::AlreadyExists) {
+            opening = BlockOpening::NotCreated;
+        } else {
+            // Qt 6.4: an object whose create found the block refuses to
+            // attach it ("unable to set key on lock"); a new one attaches.
+            delete memory;
+            memory = newBlock(paths.block);
+            opening = memory->attach(QSharedMemory::ReadWrite) ? BlockOpening::Attached : BlockOpening::NotAttached;
+        }
+    }
+    unlockRecord();
+    return opening;
+}
+
+bool SingleInstanceApplicationPrivate::lockRecord()
+{
+    return recordLock->tryLock(kLockPatienceMs);
+}
+
+void SingleInstanceApplicationPrivate::unlockRecord()
+{
+    recordLock->unlock();
 }
 
 InstanceRecord *SingleInstanceApplicationPrivate::record() const
@@ -232,11 +274,11 @@ void SingleInstanceApplicationPrivate::registerPrimary()
     r->checksum = recordChecksum();
     instanceIndex = 0;
 
-    QLocalServer::removeServer(serverPath);
+    QLocalServer::removeServer(paths.server);
     server = new QLocalServer();
     server->setSocketOptions((options & SingleInstanceApplication::PerUser) ? QLocalServer::UserAccessOption
                                                                               : QLocalServer::WorldAccessOption);
-    server->listen(serverPath);
+    server->listen(paths.server);
     connect(server, &QLocalServer::newConnection, this, &SingleInstanceApplicationPrivate::slotConnectionEstablished);
     listenWatch = new QTimer(this);
     listenWatch->setInterval(kListenWatchMs);
@@ -250,9 +292,9 @@ void SingleInstanceApplicationPrivate::ensureListening()
         return;
     // The server removed its socket when it closed; nobody else may own the
     // name while this process is the registered primary.
-    QLocalServer::removeServer(serverPath);
-    if (server->listen(serverPath))
-        qCInfo(lcSingleInstance) << "listening again on" << serverPath;
+    QLocalServer::removeServer(paths.server);
+    if (server->listen(paths.server))
+        qCInfo(lcSingleInstance) << "listening again on" << paths.server;
 }
 
 void SingleInstanceApplicationPrivate::closeServer()
@@ -295,7 +337,7 @@ bool SingleInstanceApplicationPrivate::connectToRunningInstance(int timeoutMs, H
     for (;;) {
         randomPause();
         if (socket->state() != QLocalSocket::ConnectingState)
-            socket->connectToServer(serverPath, QIODevice::ReadWrite);
+            socket->connectToServer(paths.server, QIODevice::ReadWrite);
         if (socket->state() == QLocalSocket::ConnectingState) {
             const int left = remainingMs(timer, timeoutMs);
             if (left > 0)
@@ -339,6 +381,9 @@ void SingleInstanceApplicationPrivate::slotConnectionEstablished()
     QLocalSocket *client = server->nextPendingConnection();
     if (!client)
         return;
+    // A client that sends faster than the primary reads waits in its own
+    // write instead of growing the primary's memory.
+    client->setReadBufferSize(kClientReadBufferSize);
     connections.insert(client, InstanceChannelReader(instanceKey.toLatin1()));
     connect(client, &QLocalSocket::aboutToClose, this, [this, client] { onSocketAboutToClose(client); });
     connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
@@ -360,23 +405,23 @@ void SingleInstanceApplicationPrivate::slotConnectionEstablished()
 
 void SingleInstanceApplicationPrivate::onSocketReadyRead(QLocalSocket *client)
 {
-    auto it = connections.find(client);
-    if (it == connections.end() || !client->isOpen())
-        return;
-    it->append(client->readAll());
-    slotDataAvailable(client, it->state().instanceId);
+    auto it = connections.constFind(client);
+    if (it != connections.constEnd())
+        slotDataAvailable(client, it->state().instanceId);
 }
 
 void SingleInstanceApplicationPrivate::slotDataAvailable(QLocalSocket *client, uint instanceId)
 {
     Q_UNUSED(instanceId); // each message carries the index its sender's hello gave
     // A client that does not wait for each acknowledgement leaves several
-    // frames at once; a receiver may end the connection between any two.
+    // frames at once; a receiver may end the connection between any two. The
+    // socket is read down to the frame that is not whole yet: what it still
+    // holds would raise no readyRead again.
     for (;;) {
         auto it = connections.find(client);
         if (it == connections.end() || !client->isOpen())
             return;
-        const ChannelFrame frame = it->next();
+        const ChannelFrame frame = it->readFrom(client);
         if (frame.kind == ChannelFrame::NeedMore || !handleFrame(client, frame))
             return;
     }
@@ -430,8 +475,7 @@ void SingleInstanceApplicationPrivate::slotClientConnectionClosed(QLocalSocket *
     auto it = connections.find(client);
     if (it == connections.end() || it->state().stage != AwaitMessageBody)
         return;
-    it->append(client->readAll());
-    const ChannelFrame frame = it->next();
+    const ChannelFrame frame = it->readFrom(client);
     if (frame.kind == ChannelFrame::Message)
         handleFrame(client, frame);
 }
@@ -459,14 +503,14 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
     randomPause();
     switch (d->openMemory()) {
     case BlockOpening::Created:
-        if (!d->memory->lock()) {
+        if (!d->lockRecord()) {
             qCritical("SingleInstanceApplication: Unable to lock memory block after create.");
             abortWithError();
         }
         d->resetRecord();
         break;
     case BlockOpening::Attached:
-        if (!d->memory->lock()) {
+        if (!d->lockRecord()) {
             qCritical("SingleInstanceApplication: Unable to lock memory block after attach.");
             abortWithError();
         }
@@ -492,7 +536,7 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
                 d->resetRecord();
             }
             if (r->primaryRunning && !allowSecondary) {
-                d->memory->unlock();
+                d->unlockRecord();
                 d->connectToRunningInstance(timeoutMs, NewInstanceHello);
                 delete d;
                 d = nullptr;
@@ -502,18 +546,18 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
                 d->registerSecondary();
                 if (options & NotifySecondary)
                     d->connectToRunningInstance(timeoutMs, SecondaryHello);
-                d->memory->unlock();
+                d->unlockRecord();
                 return;
             }
             d->registerPrimary();
-            d->memory->unlock();
+            d->unlockRecord();
             return;
         }
         if (timer.elapsed() > kInvalidRecordPatienceMs)
             d->resetRecord();
-        d->memory->unlock();
+        d->unlockRecord();
         randomPause();
-        if (!d->memory->lock()) {
+        if (!d->lockRecord()) {
             qCritical("SingleInstanceApplication: Unable to lock memory after random wait.");
             abortWithError();
         }
@@ -528,7 +572,13 @@ SingleInstanceApplication::~SingleInstanceApplication()
 void SingleInstanceApplication::abortWithError()
 {
     // The private part's teardown leaves a block it never attached alone.
-    qCritical() << "SingleInstanceApplication:" << d->memory->error() << d->memory->errorString();
+    // After a lock that failed, the lock file's error says why.
+    const QLockFile::LockError lockError = d->recordLock->error();
+    if (lockError != QLockFile::NoError)
+        qCritical() << "SingleInstanceApplication:" << lockErrorName(lockError)
+                    << lockErrorText(lockError, d->paths.lock);
+    else
+        qCritical() << "SingleInstanceApplication:" << d->memory->error() << d->memory->errorString();
     delete d;
     d = nullptr;
     ::exit(EXIT_FAILURE);
@@ -539,9 +589,9 @@ void SingleInstanceApplication::releasePrimary()
     if (!d->server)
         return;
     d->closeServer();
-    if (d->memory->lock()) {
+    if (d->lockRecord()) {
         d->clearOwnEntry();
-        d->memory->unlock();
+        d->unlockRecord();
     }
 }
 
@@ -562,21 +612,21 @@ quint32 SingleInstanceApplication::instanceIndex() const
 
 qint64 SingleInstanceApplication::primaryProcessId() const
 {
-    if (!d->memory->lock())
+    if (!d->lockRecord())
         return -1;
     const qint64 pid = d->record()->primaryPid;
-    d->memory->unlock();
+    d->unlockRecord();
     return pid;
 }
 
 QString SingleInstanceApplication::primaryUserName() const
 {
-    if (!d->memory->lock())
+    if (!d->lockRecord())
         return QString();
     // Another writer's entry need not end in a zero byte.
     const char *stored = d->record()->primaryUserName;
     const QString name = QString::fromUtf8(stored, qstrnlen(stored, sizeof d->record()->primaryUserName));
-    d->memory->unlock();
+    d->unlockRecord();
     return name;
 }
 

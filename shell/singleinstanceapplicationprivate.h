@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <memory>
 
 class QLocalServer;
+class QLockFile;
 class QLocalSocket;
 class QSharedMemory;
 class QTimer;
@@ -35,6 +37,17 @@ static_assert(offsetof(InstanceRecord, checksum) == 144, "record layout");
 // How the start found the block named by the key.
 enum class BlockOpening { Created, Attached, NotAttached, NotCreated };
 
+// The guard's files for one key, all in the guard folder: the local server's
+// socket, named by the key itself; the file whose identity names the shared
+// block to the system (it exists while the block does); and the lock file of
+// the record, there while a process holds the lock.
+struct GuardPaths {
+    QString server;
+    QString block;
+    QString lock;
+};
+GuardPaths guardPaths(const QString &folder, const QString &key);
+
 // Shared memory, the socket to the primary or the primary's server, and the
 // primary's per-connection state.
 class SingleInstanceApplicationPrivate : public QObject
@@ -46,9 +59,14 @@ public:
     ~SingleInstanceApplicationPrivate() override;
 
     void makeInstanceKey();
-    // Creates the block, or attaches it when it exists; its key files and the
-    // server's socket go to guardFolder().
+    // Creates the block, or attaches it when it exists; the guard's files go
+    // to guardFolder().
     BlockOpening openMemory();
+    // The record's lock, across processes. A holder that died leaves a lock
+    // that the next one takes over; a lock held for longer than any of the
+    // guard's steps takes (another user's file under our name) fails.
+    bool lockRecord();
+    void unlockRecord();
     InstanceRecord *record() const;
     quint16 recordChecksum() const;
     bool recordValid() const;
@@ -77,6 +95,7 @@ public:
 
     SingleInstanceApplication *owner;
     QSharedMemory *memory = nullptr;
+    std::unique_ptr<QLockFile> recordLock;
     QLocalSocket *socket = nullptr;
     QLocalServer *server = nullptr;
     quint32 instanceIndex = 0;
@@ -84,8 +103,7 @@ public:
     int options = 0;
     QMap<QLocalSocket *, InstanceChannelReader> connections;
     QStringList userData;
-    // Where the local server's socket lives: the key in guardFolder().
-    QString serverPath;
+    GuardPaths paths;
     QTimer *listenWatch = nullptr;
 
 public slots:
@@ -94,10 +112,10 @@ public slots:
     void slotClientConnectionClosed(QLocalSocket *socket, uint instanceId);
 };
 
-// The folder of the block's key files and the server's socket: the user's
-// runtime folder when it is one that nobody else can enter, so that another
-// user cannot plant a block or a socket under the name the key gives;
-// otherwise the temporary folder.
+// The folder of the guard's files: the user's runtime folder when it is one
+// that nobody else can enter, so that another user cannot plant a block, a
+// lock or a socket under the name the key gives; otherwise the temporary
+// folder.
 QString guardFolder();
 
 // How long a client may take to send a whole hello before the primary closes

@@ -2,8 +2,12 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +20,7 @@ constexpr int widest = 480;
 JobProgressDialog::JobProgressDialog(const QString &labelText, const QString &cancelButtonText, int minimum,
                                      int maximum, QWidget *parent)
     : QProgressDialog(labelText, QString(), minimum, maximum, parent)
+    , label(findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
 {
     // Reaching the maximum would reset the bar and hide the dialog while the
     // worker may still be delivering its results.
@@ -39,6 +44,10 @@ JobProgressDialog::JobProgressDialog(const QString &labelText, const QString &ca
     setMinimumDuration(showAfterMs);
     setMinimumWidth(narrowest);
     setMaximumWidth(widest);
+    // The label is shortened again whenever the dialog's layout gives it
+    // another width or the style sheet another font.
+    label->installEventFilter(this);
+    showLabel(labelText);
 }
 
 bool JobProgressDialog::wasCanceled() const
@@ -74,7 +83,7 @@ void JobProgressDialog::showProgress(int value)
         valuePending = false;
         if (labelPending) {
             labelPending = false;
-            setLabelText(pendingLabel);
+            showLabel(pendingLabel);
         }
         setValue(pendingValue);
         if (!self)
@@ -137,6 +146,45 @@ void JobProgressDialog::closeEvent(QCloseEvent *event)
     }
     event->ignore();
     requestCancel();
+}
+
+bool JobProgressDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == label && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        fitLabel(label->contentsRect().width() - 2 * label->margin());
+    return QProgressDialog::eventFilter(watched, event);
+}
+
+// Shortened to the widest label first: the dialog then grows to fit it, up
+// to its maximum width, and the label's resize fits it to what it got.
+void JobProgressDialog::showLabel(const QString &text)
+{
+    wholeLabel = text;
+    setLabelText(shortenedLabel(widestLabel()));
+}
+
+void JobProgressDialog::fitLabel(int width)
+{
+    // Straight into the label: the dialog keeps the size it has.
+    const QString shown = shortenedLabel(std::min(width, widestLabel()));
+    if (shown != label->text())
+        label->setText(shown);
+}
+
+QString JobProgressDialog::shortenedLabel(int width)
+{
+    const QString shown = label->fontMetrics().elidedText(wholeLabel, Qt::ElideMiddle, width);
+    label->setToolTip(shown == wholeLabel ? QString() : wholeLabel);
+    return shown;
+}
+
+// The dialog lays its label out across its width less the side margins.
+int JobProgressDialog::widestLabel() const
+{
+    const int sides = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this)
+                      + style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this);
+    const QMargins inside = label->contentsMargins();
+    return maximumWidth() - sides - inside.left() - inside.right() - 2 * label->margin();
 }
 
 void JobProgressDialog::requestCancel()

@@ -2,6 +2,7 @@
 
 #include <QProgressDialog>
 
+class QLabel;
 class QPushButton;
 
 // The window-modal progress dialog of a long job run by a worker thread
@@ -17,6 +18,9 @@ class QPushButton;
 //
 // Built the way every long job's dialog is: reset after construction,
 // window-modal, shown after 5 ms, 320 to 480 pixels wide, no close button.
+// A label too long for the dialog (the path of the file at work) loses its
+// middle instead of being cut at the dialog's edges, and the whole text is
+// then the label's tool tip.
 class JobProgressDialog : public QProgressDialog
 {
     Q_OBJECT
@@ -52,10 +56,18 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void requestCancel();
+    void showLabel(const QString &text);
+    void fitLabel(int width);
+    QString shortenedLabel(int width);
+    int widestLabel() const;
 
+    QLabel *label = nullptr;
+    // The label's text before shortening.
+    QString wholeLabel;
     QPushButton *cancelButton = nullptr;
     bool canceledOnce = false;
     bool finished = false;

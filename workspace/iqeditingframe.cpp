@@ -20,6 +20,7 @@
 #include "jobprogressdialog.h"
 #include "qmovieproxy.h"
 #include "qwaitingdialog.h"
+#include "regularfile.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -759,7 +760,8 @@ QImage IQEditingFrame::convertedDocumentImage(const IQImageFile *file)
     IQConvertSettings *record = &settings;
     std::unique_ptr<QThread> reader(QThread::create([&converted, path, record] {
         applyImageAllocationLimit();
-        QImageReader imageReader(path);
+        RegularFile file(path);
+        QImageReader imageReader(&file);
         imageReader.setAutoTransform(true);
         const QImage image = imageReader.read();
         if (!image.isNull())

@@ -8,6 +8,7 @@
 #include "outputfolder.h"
 #include "outputnaming.h"
 #include "pathfield.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -210,8 +211,10 @@ QStringList IQExportDialog::targets() const
     if (exportOptions.exportOption != ExportEveryFrame)
         return {stem + dotExtension};
     int count = 1;
-    if (file)
-        count = std::max(QImageReader(file->absoluteFilePath()).imageCount(), 1);
+    if (file) {
+        RegularFile source(file->absoluteFilePath());
+        count = std::max(QImageReader(&source).imageCount(), 1);
+    }
     QStringList paths;
     for (int k = 1; k <= count; ++k)
         paths << stem + QLatin1Char('_') + QString::number(k) + dotExtension;
@@ -238,9 +241,11 @@ bool IQExportDialog::confirmTargets()
         }
     }
     for (const QString &path : paths) {
-        // A folder of that name is no file to replace; the write fails and
-        // the page reports it.
-        if (!QFileInfo(path).isFile())
+        // Any entry holds the name, a link that points nowhere included: the
+        // output takes its place (never what a link points to), and a
+        // folder, which no file replaces, fails the write, which the page
+        // reports.
+        if (!nameTaken(path))
             continue;
         const QMessageBox::StandardButton answer = QMessageBox::question(
             this, QGuiApplication::applicationDisplayName(),

@@ -4,10 +4,12 @@
 #include "atomicimagewrite.h"
 #include "iconwriters.h"
 #include "imageviewerwidget.h"
+#include "outputnaming.h"
 
 #include <QCheckBox>
 #include <QColorSpace>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -30,6 +32,52 @@ IconSizeEntry icnsSize(int side, const char *label, quint32 type, int dpi)
 {
     return {QSize(side, side), QString::fromLatin1(label), type, dpi, true};
 }
+
+// The chooser of the icon's file. The file dialog asks about a name only when
+// it leads to a file (not about a link that points nowhere) and opens a
+// folder it leads to (a link to one included); this one asks about any entry
+// that holds the name and takes a name with the icon's suffix as the target
+// whatever holds it. The icon then takes a link's place, never writing where
+// it points, and a folder there fails the save. Other folders open as in any
+// chooser. Qt's own dialog, since only its accept can be told so.
+class IconTargetChooser : public QFileDialog
+{
+public:
+    IconTargetChooser(QWidget *parent, const QString &caption, const QString &filter, const QString &suffix,
+                      QString question)
+        : QFileDialog(parent, caption, QString(), filter)
+        , question(std::move(question))
+    {
+        setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        setAcceptMode(QFileDialog::AcceptSave);
+        // Before it runs, so that the replace question already asks about the
+        // name that is written: "app.ico", not "app".
+        setDefaultSuffix(suffix);
+    }
+
+    void accept() override
+    {
+        const QString target = selectedFiles().value(0);
+        const bool iconName = target.endsWith(QLatin1Char('.') + defaultSuffix(), Qt::CaseInsensitive);
+        if (target.isEmpty() || (QFileInfo(target).isDir() && !iconName)) {
+            QFileDialog::accept();
+            return;
+        }
+        if (nameTaken(target) && !replaceConfirmed(target))
+            return;
+        QDialog::accept();
+    }
+
+private:
+    bool replaceConfirmed(const QString &target)
+    {
+        return QMessageBox::warning(this, windowTitle(), question.arg(QFileInfo(target).fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+
+    QString question;
+};
 
 } // namespace
 
@@ -135,12 +183,10 @@ void IQIconComposerDialog::on_convertButton_clicked()
 QString IQIconComposerDialog::chooseTarget()
 {
     const bool icns = kind == 1;
-    QFileDialog dialog(this, tr("Save Icon"), QString(),
-                       icns ? QStringLiteral("macOS Icon (*.icns)") : QStringLiteral("Windows Icon (*.ico)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // Before it runs, so that the replace question already asks about the
-    // name that is written: "app.ico", not "app".
-    dialog.setDefaultSuffix(icns ? QStringLiteral("icns") : QStringLiteral("ico"));
+    IconTargetChooser dialog(this, tr("Save Icon"),
+                             icns ? QStringLiteral("macOS Icon (*.icns)") : QStringLiteral("Windows Icon (*.ico)"),
+                             icns ? QStringLiteral("icns") : QStringLiteral("ico"),
+                             tr("%1 already exists.\nDo you want to replace it?"));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QStringList chosen = dialog.selectedFiles();
@@ -167,7 +213,8 @@ bool IQIconComposerDialog::writeIcon(const QString &path) const
     if (images.isEmpty())
         return false;
 
-    // The old file stays whole until the new one is complete.
+    // The old file stays whole until the new one is complete, and takes the
+    // place of a link at the name rather than writing where it points.
     return writeFileAtomically(path, [&](QIODevice &file) {
         if (kind == 0)
             return writeIcoFile(&file, images);

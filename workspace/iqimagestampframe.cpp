@@ -2,6 +2,7 @@
 #include "ui_iqimagestampframe.h"
 
 #include "iqsettings.h"
+#include "regularfile.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -152,7 +153,8 @@ void IQImageStampFrame::on_selectButn_clicked()
     // likely to look for another one next to it.
     store->setLastStampDir(QFileInfo(path).path());
 
-    const QImage image = QImageReader(path).read();
+    RegularFile file(path);
+    const QImage image = QImageReader(&file).read();
     if (image.isNull()) {
         QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("IDS_OPEN_FAILED"),
                              QMessageBox::Ok);

@@ -1,10 +1,13 @@
 #include "iqpresetmgr.h"
 
+#include "regularfile.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -60,8 +63,10 @@ bool readRow(const QSqlQuery &query, bool loadStamp, PresetRecord &record)
     record.name = query.value(QStringLiteral("name")).toString();
     record.stampPath = query.value(QStringLiteral("stampPath")).toString();
     record.settings = settings;
-    if (loadStamp && !record.stampPath.isEmpty())
-        record.settings.stampImage.load(record.stampPath);
+    if (loadStamp && !record.stampPath.isEmpty()) {
+        RegularFile stamp(record.stampPath);
+        record.settings.stampImage = QImageReader(&stamp).read();
+    }
     return true;
 }
 

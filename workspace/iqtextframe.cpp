@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 #include <QIntValidator>
+#include <QSignalBlocker>
+#include <QTextCursor>
 
 #include <cmath>
 
@@ -147,11 +149,42 @@ void IQTextFrame::showSizeMode(int mode)
     ui->fontWidget->setVisible(mode == TextFitWidth);
 }
 
+// The text edit has no length limit of its own, and every character of the
+// text is drawn on every image: what was just typed or pasted, which ends at
+// the edit's cursor, is cut so that the text keeps to its field. The record
+// still holds the text as it was before. True when something was cut.
+bool IQTextFrame::cutToField()
+{
+    QPlainTextEdit *edit = ui->plainTextEdit;
+    const QString text = edit->toPlainText();
+    const qsizetype grown = text.size() - settings->watermarkText.size();
+    const qsizetype cut = qMin(text.size() - FieldWidths::watermarkText, grown);
+    if (cut <= 0)
+        return false;
+    const int end = edit->textCursor().position();
+    const int from = int(cutToWidth(text.left(end), int(end - cut)).size());
+    const QSignalBlocker quiet(edit);
+    QTextCursor cursor(edit->document());
+    // One step with the typing or the paste it cuts, should the edit keep an
+    // undo history (its block limit switches it off).
+    cursor.joinPreviousEditBlock();
+    cursor.setPosition(from);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    return true;
+}
+
 void IQTextFrame::on_plainTextEdit_textChanged()
 {
     if (!settings)
         return;
-    settings->watermarkText = ui->plainTextEdit->toPlainText();
+    const bool cut = cutToField();
+    const QString text = ui->plainTextEdit->toPlainText();
+    // A keystroke refused whole changes nothing.
+    if (cut && text == settings->watermarkText)
+        return;
+    settings->watermarkText = text;
     emit settingsChanged(ConvertModule::Text);
 }
 

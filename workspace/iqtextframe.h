@@ -40,6 +40,7 @@ private:
     // Connected to the colour chooser by member pointer (a slot of that name
     // would send connectSlotsByName looking for an object called "color").
     void on_color_changed(QColor color);
+    bool cutToField();
     void showOpacity(int value);
     void showSizeMode(int mode);
 

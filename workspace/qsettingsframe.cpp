@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -15,6 +19,9 @@ namespace {
 constexpr int kCustomIndex = 0;
 constexpr int kDefaultIndex = 1;
 constexpr int kFirstPresetIndex = 2;
+// A stored preset's entry keeps its whole name here: the entry's text is
+// elided to the box.
+constexpr int kNameRole = Qt::UserRole;
 
 } // namespace
 
@@ -25,6 +32,10 @@ QSettingsFrame::QSettingsFrame(QWidget *parent)
     ui->setupUi(this);
     ui->addPresetButn->setToolTip(tr("Add Preset"));
     ui->removePresetButn->setToolTip(tr("Remove Preset"));
+    // Names of any length, stored or typed, must not widen the option panel:
+    // the box takes its width from the panel, and the names are elided to it.
+    ui->presetComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->presetComboBox->installEventFilter(this);
     fillPresets();
 }
 
@@ -38,29 +49,90 @@ void QSettingsFrame::setSettings(IQConvertSettings *settings)
     this->settings = settings;
 }
 
+// The room for a name depends on the box's width, font and style.
+bool QSettingsFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == ui->presetComboBox
+        && (type == QEvent::Resize || type == QEvent::FontChange || type == QEvent::StyleChange))
+        elideNames();
+    return QFrame::eventFilter(watched, event);
+}
+
 // The page's record already holds the defaults: nothing is emitted.
 void QSettingsFrame::fillPresets()
 {
     QComboBox *combo = ui->presetComboBox;
-    combo->blockSignals(true);
+    const QSignalBlocker quiet(combo);
     combo->addItem(QIcon(), tr("Custom"));
     combo->addItem(QIcon(), tr("Default"));
-    combo->addItems(IQPresetMgr::instance()->names());
-    combo->setCurrentIndex(kDefaultIndex);
-    combo->blockSignals(false);
+    const QStringList names = IQPresetMgr::instance()->names();
+    for (const QString &name : names)
+        addPreset(name);
+    showSilently(kDefaultIndex);
     ui->removePresetButn->setEnabled(false);
+}
+
+void QSettingsFrame::addPreset(const QString &name)
+{
+    QComboBox *combo = ui->presetComboBox;
+    const QSignalBlocker quiet(combo);
+    combo->addItem(elidedName(name));
+    const int index = combo->count() - 1;
+    combo->setItemData(index, name, kNameRole);
+    combo->setItemData(index, name, Qt::ToolTipRole);
+}
+
+QString QSettingsFrame::presetName(int index) const
+{
+    return ui->presetComboBox->itemData(index, kNameRole).toString();
+}
+
+// Elided to the box's text field, so that the entry fits the box and its
+// list alike.
+QString QSettingsFrame::elidedName(const QString &name) const
+{
+    const QComboBox *combo = ui->presetComboBox;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.frame = combo->hasFrame();
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The style draws the text a pixel in from either side of the field.
+    return combo->fontMetrics().elidedText(name, Qt::ElideRight, field.width() - 2);
+}
+
+void QSettingsFrame::elideNames()
+{
+    QComboBox *combo = ui->presetComboBox;
+    for (int index = kFirstPresetIndex; index < combo->count(); ++index) {
+        const QString shown = elidedName(presetName(index));
+        if (combo->itemText(index) != shown)
+            combo->setItemText(index, shown);
+    }
+}
+
+void QSettingsFrame::showSilently(int index)
+{
+    const QSignalBlocker quiet(ui->presetComboBox);
+    ui->presetComboBox->setCurrentIndex(index);
+    showWholeName();
+}
+
+void QSettingsFrame::showWholeName()
+{
+    ui->presetComboBox->setToolTip(presetName(ui->presetComboBox->currentIndex()));
 }
 
 void QSettingsFrame::onCurrentSettingsChanged()
 {
-    ui->presetComboBox->blockSignals(true);
-    ui->presetComboBox->setCurrentIndex(kCustomIndex);
-    ui->presetComboBox->blockSignals(false);
+    showSilently(kCustomIndex);
     ui->removePresetButn->setEnabled(false);
 }
 
 void QSettingsFrame::on_presetComboBox_currentIndexChanged(int index)
 {
+    showWholeName();
     if (index < kFirstPresetIndex) {
         ui->removePresetButn->setEnabled(false);
         if (index == kDefaultIndex)
@@ -71,7 +143,7 @@ void QSettingsFrame::on_presetComboBox_currentIndexChanged(int index)
     // A preset that is gone or unreadable comes back without a name: keep the
     // page's options rather than hand out defaults in its place. Remove stays
     // available to clear it away.
-    const PresetRecord record = IQPresetMgr::instance()->load(ui->presetComboBox->itemText(index), true);
+    const PresetRecord record = IQPresetMgr::instance()->load(presetName(index), true);
     if (record.name.isEmpty())
         return;
     emit settingSelected(record.settings);
@@ -120,11 +192,8 @@ void QSettingsFrame::on_addPresetButn_clicked()
     }
 
     // Chosen by position: a lookup by text could find another entry.
-    QComboBox *combo = ui->presetComboBox;
-    combo->blockSignals(true);
-    combo->addItem(name);
-    combo->setCurrentIndex(combo->count() - 1);
-    combo->blockSignals(false);
+    addPreset(name);
+    showSilently(ui->presetComboBox->count() - 1);
     ui->removePresetButn->setEnabled(true);
 }
 
@@ -141,7 +210,7 @@ void QSettingsFrame::on_removePresetButn_clicked()
     if (answer != QMessageBox::Yes)
         return;
 
-    const QString name = combo->itemText(index);
+    const QString name = presetName(index);
     IQPresetMgr::instance()->remove(name);
     // The entry goes only once the store no longer has the preset; otherwise
     // it would come back at the next start.

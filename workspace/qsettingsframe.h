@@ -34,8 +34,19 @@ public slots:
     void on_removePresetButn_clicked();
     void on_presetComboBox_currentIndexChanged(int index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fillPresets();
+    void addPreset(const QString &name);
+    // The whole name of a stored preset's entry; empty for the built-in ones.
+    QString presetName(int index) const;
+    QString elidedName(const QString &name) const;
+    void elideNames();
+    // Makes the entry current without a choice being made.
+    void showSilently(int index);
+    void showWholeName();
     // The warning for a name that cannot be added, or an empty text.
     QString refusal(const QString &name) const;
     void warn(const QString &text);

@@ -156,6 +156,12 @@ Do you want to replace it?</source>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>图标制作</translation>
     </message>

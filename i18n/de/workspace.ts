@@ -156,6 +156,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Icon erstellen</translation>
     </message>

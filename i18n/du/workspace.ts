@@ -156,6 +156,12 @@ Wilt u het bestand vervangen?</translation>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het bestand vervangen?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Pictogram maken</translation>
     </message>

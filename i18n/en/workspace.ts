@@ -156,6 +156,12 @@ Do you want to replace it?</translation>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Icon Composer</translation>
     </message>

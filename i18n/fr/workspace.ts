@@ -156,6 +156,12 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Création d’icône</translation>
     </message>

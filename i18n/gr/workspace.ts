@@ -156,6 +156,12 @@ Do you want to replace it?</source>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Το %1 υπάρχει ήδη.
+Θέλετε να το αντικαταστήσετε;</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Δημιουργία εικονιδίου</translation>
     </message>

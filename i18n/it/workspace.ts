@@ -156,6 +156,12 @@ Vuoi sostituirlo?</translation>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Creazione icona</translation>
     </message>

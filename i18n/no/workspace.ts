@@ -156,6 +156,12 @@ Vil du erstatte den?</translation>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 finnes allerede.
+Vil du erstatte den?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Lag ikon</translation>
     </message>

@@ -156,6 +156,12 @@ Deseja substituí-lo?</translation>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Criador de ícones</translation>
     </message>

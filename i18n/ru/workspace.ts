@@ -156,6 +156,12 @@ Do you want to replace it?</source>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Создание значка</translation>
     </message>

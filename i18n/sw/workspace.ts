@@ -156,6 +156,12 @@ Vill du ersätta den?</translation>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 finns redan.
+Vill du ersätta den?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Skapa ikon</translation>
     </message>

@@ -156,6 +156,12 @@ Değiştirmek istiyor musunuz?</translation>
 <context>
     <name>IQIconComposerDialog</name>
     <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 zaten var.
+Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
         <source>Icon Composer</source>
         <translation>Simge oluşturucu</translation>
     </message>

@@ -1,6 +1,7 @@
 // The browser page in a plain window, driven through its buttons, its list
 // and the dialogs it opens, over real files.
 #include "dialogtest.h"
+#include "fifowatchdog.h"
 #include "messageboxanswers.h"
 #include "modalanswer.h"
 #include "propertyrows.h"
@@ -36,6 +37,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 using namespace testsupport;
 using fixtures::numberedPictureNames;
@@ -214,6 +216,8 @@ private slots:
     void queuedDuringRemoval_data();
     void queuedDuringRemoval();
     void addQueuedDuringAdding();
+    void fifoAmongTheFiles_data();
+    void fifoAmongTheFiles();
 
     void dropsReachTheWindow();
 
@@ -635,6 +639,53 @@ void TestBrowserPage::addQueuedDuringAdding()
     QTRY_VERIFY(ran);
     QCOMPARE(shown.page->allFilePaths(), files);
     QCOMPARE(shown.countText(), QStringLiteral("250 Photo(s)"));
+}
+
+void TestBrowserPage::fifoAmongTheFiles_data()
+{
+    QTest::addColumn<bool>("swappedOnceListed");
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<QString>("shown"); // in the properties panel
+
+    QTest::newRow("a FIFO named like a photo") << false << QStringList{"b.png"} << "b.png";
+    QTest::newRow("a listed photo swapped for a FIFO")
+        << true << QStringList{"photo.jpg", "b.png"} << "photo.jpg";
+}
+
+// Opening a FIFO for reading waits for a writer, for good. One given to the
+// page is left out of the list at once; one that takes a listed photo's place
+// reads as an unreadable file. Nothing ever waits at it.
+void TestBrowserPage::fifoAmongTheFiles()
+{
+    QFETCH(bool, swappedOnceListed);
+    QFETCH(QStringList, tiles);
+    QFETCH(QString, shown);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QStringList files = writePictures(folder.path(), {"photo.jpg", "b.png"});
+    QCOMPARE(files.size(), 2);
+    std::unique_ptr<FifoWatchdog> fifo;
+    const auto makeFifo = [&] {
+        fifo = QFile::remove(files.first()) ? std::make_unique<FifoWatchdog>(files.first()) : nullptr;
+        return fifo && fifo->made();
+    };
+
+    ShownPage page;
+    QVERIFY(page.exposed);
+    GrabOnFailure grab(&page.host);
+    if (!swappedOnceListed)
+        QVERIFY(makeFifo());
+    page.page->addFiles(files);
+    if (swappedOnceListed) {
+        page.select({1});
+        QVERIFY(makeFifo());
+        page.select({0});
+    }
+
+    QVERIFY2(!fifo->released(), "the FIFO was opened for reading");
+    QCOMPARE(page.tileNames(), tiles);
+    QCOMPARE(page.panelFileName(), shown);
 }
 
 // The page takes no drops itself: a URL dragged over the list goes on to

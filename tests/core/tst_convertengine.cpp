@@ -2,6 +2,7 @@
 // the size-fitting helpers and the raw pixel buffers.
 #include "imagecompare.h"
 #include "iqconvertengine.h"
+#include "storedsettings.h"
 #include "testsupport.h"
 
 #include <QColorSpace>
@@ -1147,15 +1148,8 @@ void TestConvertEngine::storedExtremesConvert()
     else
         stored.*ints.at(field) = int(value);
 
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << stored;
     IQConvertSettings settings;
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_4);
-    in >> settings;
-    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(testsupport::readAsStored(stored, &settings), QDataStream::Ok);
     const double read = field == "textScale" ? settings.textScale : settings.*ints.at(field);
     QCOMPARE(read, expected);
 

@@ -82,6 +82,8 @@ private slots:
     void storedFontKeepsWhatTheChooserSets();
     void storedFontSizeOutsideTheBox_data();
     void storedFontSizeOutsideTheBox();
+    void storedTextsCutToTheirFields_data();
+    void storedTextsCutToTheirFields();
     void metaTypeByName();
     void sharedDefaults();
 };
@@ -376,6 +378,57 @@ void TestConvertSettings::storedFontSizeOutsideTheBox()
     back.watermarkText = QStringLiteral("Vellumix");
     const QImage result = IQConvertEngine(&back).process(QImage(64, 64, QImage::Format_RGB32));
     QCOMPARE(result.size(), QSize(64, 64));
+}
+
+void TestConvertSettings::storedTextsCutToTheirFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+
+    const QString smile = QStringLiteral("\U0001F600"); // two code units
+    QTest::newRow("prefix of 100,000") << "renamePrefix" << QString(100000, u'p') << QString(32, u'p');
+    QTest::newRow("suffix of 100,000") << "renameSuffix" << QString(100000, u's') << QString(32, u's');
+    QTest::newRow("new name of 100,000") << "renameNewName" << QString(100000, u'n') << QString(64, u'n');
+    QTest::newRow("watermark of 100,000") << "watermarkText" << QString(100000, u'w') << QString(1000, u'w');
+    QTest::newRow("prefix at its width") << "renamePrefix" << QString(32, u'p') << QString(32, u'p');
+    QTest::newRow("new name one over") << "renameNewName" << QString(65, u'n') << QString(64, u'n');
+    QTest::newRow("pair across the cut") << "watermarkText" << QString(999, u'w') + smile + QStringLiteral("w")
+                                         << QString(999, u'w');
+    QTest::newRow("pair just inside") << "renamePrefix" << QString(30, u'p') + smile + QStringLiteral("p")
+                                      << QString(30, u'p') + smile;
+}
+
+// A stored text comes back no longer than its field's edit holds; the
+// fields after it are read as stored.
+void TestConvertSettings::storedTextsCutToTheirFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+
+    const auto text = [&field](IQConvertSettings &s) -> QString & {
+        if (field == QLatin1String("renamePrefix"))
+            return s.renamePrefix;
+        if (field == QLatin1String("renameSuffix"))
+            return s.renameSuffix;
+        if (field == QLatin1String("renameNewName"))
+            return s.renameNewName;
+        return s.watermarkText;
+    };
+    IQConvertSettings settings;
+    text(settings) = stored;
+    settings.renameStartNumber = 42;
+    settings.textAngle = 45;
+    settings.stampY = 99;
+    const QByteArray bytes = streamed(settings);
+
+    IQConvertSettings back;
+    QCOMPARE(readBack(bytes, &back), QDataStream::Ok);
+    QCOMPARE(text(back), expected);
+    QCOMPARE(back.renameStartNumber, 42);
+    QCOMPARE(back.textAngle, 45);
+    QCOMPARE(back.stampY, 99);
 }
 
 void TestConvertSettings::metaTypeByName()

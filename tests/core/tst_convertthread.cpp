@@ -9,10 +9,15 @@
 #include "iqgifskisavinghelper.h"
 #include "declaredsize.h"
 #include "exifjpeg.h"
+#include "fixturebytes.h"
 #include "iconfiles.h"
 #include "imagesequencereader.h"
+#include "lossyscans.h"
 #include "multipagetiff.h"
+#include "regularfile.h"
 #include "seekcounter.h"
+#include "smalldisk.h"
+#include "storedsettings.h"
 #include "testfiles.h"
 #include "testsupport.h"
 
@@ -25,6 +30,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -121,12 +128,15 @@ struct BatchResult
 
 // Runs one batch to its end on a worker of its own; stopAt >= 0 stops the
 // batch from a direct connection when that index is announced. A memory
-// budget of 0 leaves the worker's own.
+// budget of 0 leaves the worker's own. beforeStart sees the worker first.
 BatchResult runBatch(const QStringList &files, IQConvertSettings &settings, BatchOutputOptions &options,
-                     int threads, int stopAt = -1, qint64 memoryBudget = 0)
+                     int threads, int stopAt = -1, qint64 memoryBudget = 0,
+                     const std::function<void(IQConvertThread *)> &beforeStart = {})
 {
     BatchResult result;
     auto *worker = new IQConvertThread(files, &settings, &options, new IQConvertEngine(&settings));
+    if (beforeStart)
+        beforeStart(worker);
     worker->setThreadCount(threads);
     if (memoryBudget > 0)
         worker->setMemoryBudget(memoryBudget);
@@ -177,6 +187,47 @@ BatchOutputOptions outputOptions(const QString &folder, int format)
 
 const QList<QColor> frameColours = {Qt::red, Qt::green, Qt::blue};
 
+// Stops a batch from inside its reader, the moment the reader seeks to one
+// position of a source: in the middle of a file, between two of its frames.
+class StopOnSeek
+{
+public:
+    explicit StopOnSeek(qint64 position)
+    {
+        ImageSequenceReader::setFileOpener([this, position](const QString &path) {
+            return std::make_unique<File>(path, position, m_worker);
+        });
+    }
+    ~StopOnSeek() { ImageSequenceReader::setFileOpener({}); }
+    StopOnSeek(const StopOnSeek &) = delete;
+    StopOnSeek &operator=(const StopOnSeek &) = delete;
+
+    void watch(IQConvertThread *worker) { m_worker = worker; }
+
+private:
+    class File : public RegularFile
+    {
+    public:
+        File(const QString &path, qint64 position, const std::atomic<IQConvertThread *> &worker)
+            : RegularFile(path), m_position(position), m_worker(worker)
+        {
+        }
+
+        bool seek(qint64 position) override
+        {
+            if (position == m_position && m_worker.load())
+                m_worker.load()->stop();
+            return RegularFile::seek(position);
+        }
+
+    private:
+        const qint64 m_position;
+        const std::atomic<IQConvertThread *> &m_worker;
+    };
+
+    std::atomic<IQConvertThread *> m_worker{nullptr};
+};
+
 bool writeAnimatedGif(const QString &path)
 {
     IQGifSkiSavingHelper saver;
@@ -189,11 +240,11 @@ bool writeAnimatedGif(const QString &path)
 // A file whose reading stops at `blockAt` until the test lets it go on; it
 // tells `reached` when it gets there. Unbuffered, so that every read asks the
 // file for the bytes at its own position.
-class GatedFile : public QFile
+class GatedFile : public RegularFile
 {
 public:
     GatedFile(const QString &path, qint64 blockAt, QSemaphore &gate, QSemaphore &reached)
-        : QFile(path), m_blockAt(blockAt), m_gate(gate), m_reached(reached)
+        : RegularFile(path), m_blockAt(blockAt), m_gate(gate), m_reached(reached)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -206,7 +257,7 @@ protected:
             m_reached.release();
             m_gate.acquire();
         }
-        return QFile::readData(data, maxSize);
+        return RegularFile::readData(data, maxSize);
     }
 
 private:
@@ -227,12 +278,12 @@ public:
     {
         ImageSequenceReader::setFileOpener([this, first = files.first()](const QString &path) {
             if (path == first)
-                return std::unique_ptr<QFile>(new GatedFile(path, 64 * 1024, gate, gateReached));
+                return std::unique_ptr<RegularFile>(new GatedFile(path, 64 * 1024, gate, gateReached));
             // Every later file is opened once the first one waits at its gate.
             if (gateReached.tryAcquire(1, 30000))
                 gateReached.release();
             ++laterOpened;
-            return std::unique_ptr<QFile>();
+            return std::unique_ptr<RegularFile>();
         });
     }
 
@@ -265,8 +316,12 @@ class TestConvertThread : public QObject
 private slots:
     void stopBetweenFiles_data();
     void stopBetweenFiles();
+    void stopInsideAnimation_data();
+    void stopInsideAnimation();
     void numbering_data();
     void numbering();
+    void storedOverlongTexts_data();
+    void storedOverlongTexts();
     void stillToGif_data();
     void stillToGif();
     void tiffPages_data();
@@ -287,6 +342,8 @@ private slots:
     void largePhotos();
     void writeFailures_data();
     void writeFailures();
+    void partialLosses_data();
+    void partialLosses();
     void memoryBudget_data();
     void memoryBudget();
     void memoryOfReducedDecode();
@@ -351,6 +408,50 @@ void TestConvertThread::stopBetweenFiles()
     QCOMPARE(testsupport::folderEntries(out), expected);
 }
 
+void TestConvertThread::stopInsideAnimation_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("format");
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("to GIF"), threads) << int(OutputGif);
+        newRow(QStringLiteral("to WebP"), threads) << int(OutputWebp);
+    }
+}
+
+// A stop while the frames of an animation are read drops that animation,
+// even once it is the file being written: a cut one would pass for whole,
+// and here it would replace the older file of its name. The stop itself
+// is no failure.
+void TestConvertThread::stopInsideAnimation()
+{
+    QFETCH(int, threads);
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString source = dir.filePath(QStringLiteral("scan.tif"));
+    QList<QImage> pages;
+    for (const QColor colour : {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta})
+        pages << solid(QSize(32, 32), colour);
+    QList<qint64> pixelOffsets;
+    QVERIFY(fixtures::makeMultiPageTiff(source, pages, nullptr, &pixelOffsets));
+    const QString older = QDir(out).filePath(QStringLiteral("scan.") + outputFormatExtension(format));
+    const QByteArray olderContent("an older animation");
+    QVERIFY(fixtures::bytes::writeFile(older, olderContent));
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, format);
+    options.overwrite = true;
+
+    // The reader seeks to a page's pixels only to decode that page.
+    StopOnSeek stopper(pixelOffsets.at(2));
+    const BatchResult result
+        = runBatch({source}, settings, options, threads, -1, 0, [&](IQConvertThread *worker) { stopper.watch(worker); });
+    QCOMPARE(result.failed, QList<int>());
+    QCOMPARE(result.finishedCount, 1);
+    QCOMPARE(testsupport::folderEntries(out), QStringList{QFileInfo(older).fileName()});
+    QCOMPARE(testsupport::fileBytes(older), olderContent);
+}
+
 void TestConvertThread::numbering_data()
 {
     QTest::addColumn<int>("threads");
@@ -411,6 +512,51 @@ void TestConvertThread::numbering()
 
     QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
     verifyColours(out, expected);
+}
+
+void TestConvertThread::storedOverlongTexts_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("newName"); // else every output keeps its source's name
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("new name"), threads) << true;
+        newRow(QStringLiteral("own names"), threads) << false;
+    }
+}
+
+// A stored record whose rename texts and watermark run to 100,000
+// characters, read as a preset is: every output is written, under names
+// made of the texts as their fields hold them.
+void TestConvertThread::storedOverlongTexts()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, newName);
+
+    QTemporaryDir dir;
+    QStringList files;
+    QStringList expected;
+    for (int i = 0; i < 3; ++i) {
+        files << writePng(dir.filePath(QStringLiteral("src/s%1.png").arg(i)), Qt::red);
+        const QString base = newName ? QString(64, u'n') : QStringLiteral("s%1").arg(i);
+        const QString number = newName ? QStringLiteral("_%1").arg(i + 1) : QString();
+        expected << QString(32, u'p') + base + QString(32, u's') + number + QStringLiteral(".jpg");
+    }
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    IQConvertSettings stored;
+    stored.renamePrefix = QString(100000, u'p');
+    stored.renameSuffix = QString(100000, u's');
+    stored.renameNewName = newName ? QString(100000, u'n') : QString();
+    stored.watermarkText = QString(100000, u'w');
+    IQConvertSettings settings;
+    QCOMPARE(testsupport::readAsStored(stored, &settings), QDataStream::Ok);
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    const BatchResult result = runBatch(files, settings, options, threads);
+    QCOMPARE(result.failed, QList<int>());
+    QCOMPARE(testsupport::folderEntries(out), expected);
+    for (const QString &name : expected)
+        QCOMPARE(readFrame(QDir(out).filePath(name)).size(), QSize(40, 30));
 }
 
 void TestConvertThread::stillToGif_data()
@@ -599,29 +745,37 @@ void TestConvertThread::takenNames_data()
 {
     QTest::addColumn<int>("threads");
     QTest::addColumn<QString>("occupant"); // the entry at photo.jpg
+    QTest::addColumn<bool>("atTheMove"); // made right before the output is moved there, else before the batch
     QTest::addColumn<bool>("overwrite");
     QTest::addColumn<QString>("expected");
 
     // Without overwrite every entry takes its name. With it, a file or a
     // link is replaced as an entry (what a link points to stays as it was),
-    // but a folder cannot be.
-    const QList<std::tuple<QString, bool, QString>> cases{
-        {"free", false, "photo.jpg"},
-        {"file", false, "photo_1.jpg"},
-        {"folder", false, "photo_1.jpg"},
-        {"link to a file", false, "photo_1.jpg"},
-        {"dangling link", false, "photo_1.jpg"},
-        {"link to a folder", false, "photo_1.jpg"},
-        {"file", true, "photo.jpg"},
-        {"folder", true, "photo_1.jpg"},
-        {"link to a file", true, "photo.jpg"},
-        {"dangling link", true, "photo.jpg"},
-        {"link to a folder", true, "photo.jpg"},
+    // but a folder cannot be. The same holds for an entry that another
+    // program makes after the name was found free.
+    const QList<std::tuple<QString, bool, bool, QString>> cases{
+        {"free", false, false, "photo.jpg"},
+        {"file", false, false, "photo_1.jpg"},
+        {"folder", false, false, "photo_1.jpg"},
+        {"link to a file", false, false, "photo_1.jpg"},
+        {"dangling link", false, false, "photo_1.jpg"},
+        {"link to a folder", false, false, "photo_1.jpg"},
+        {"file", false, true, "photo.jpg"},
+        {"folder", false, true, "photo_1.jpg"},
+        {"link to a file", false, true, "photo.jpg"},
+        {"dangling link", false, true, "photo.jpg"},
+        {"link to a folder", false, true, "photo.jpg"},
+        {"file", true, false, "photo_1.jpg"},
+        {"dangling link", true, false, "photo_1.jpg"},
+        {"folder", true, true, "photo_1.jpg"},
+        {"dangling link", true, true, "photo.jpg"},
     };
     for (int threads : threadCounts) {
-        for (const auto &[occupant, overwrite, expected] : cases) {
-            newRow(occupant + (overwrite ? QStringLiteral(", overwrite") : QString()), threads)
-                << occupant << overwrite << expected;
+        for (const auto &[occupant, atTheMove, overwrite, expected] : cases) {
+            newRow(occupant + (atTheMove ? QStringLiteral(" at the move") : QString())
+                       + (overwrite ? QStringLiteral(", overwrite") : QString()),
+                   threads)
+                << occupant << atTheMove << overwrite << expected;
         }
     }
 }
@@ -632,6 +786,7 @@ void TestConvertThread::takenNames()
 {
     QFETCH(int, threads);
     QFETCH(QString, occupant);
+    QFETCH(bool, atTheMove);
     QFETCH(bool, overwrite);
     QFETCH(QString, expected);
 
@@ -641,17 +796,32 @@ void TestConvertThread::takenNames()
     const QString outside = dir.filePath(QStringLiteral("outside"));
     QVERIFY(testsupport::makeOutsideFolder(outside));
     const QString occupied = QDir(out).filePath(QStringLiteral("photo.jpg"));
-    QVERIFY(testsupport::makeEntry(occupied, occupant, outside));
-    const QString occupiedBefore = testsupport::entryState(occupied);
+    QString occupiedBefore; // the entry's state as it was made
+    if (!atTheMove) {
+        QVERIFY(testsupport::makeEntry(occupied, occupant, outside));
+        occupiedBefore = testsupport::entryState(occupied);
+    }
     const QStringList outsideBefore = testsupport::folderState(outside);
     const QString source = writePng(dir.filePath(QStringLiteral("src/photo.png")), Qt::red);
     IQConvertSettings settings;
     BatchOutputOptions options = outputOptions(out, OutputJpeg);
     options.overwrite = overwrite;
-    QCOMPARE(IQConvertThread::outputPath(QStringLiteral("photo"), QStringLiteral("jpg"), true, 1, settings, options),
-             QDir(out).filePath(expected));
+    if (!atTheMove) {
+        QCOMPARE(IQConvertThread::outputPath(QStringLiteral("photo"), QStringLiteral("jpg"), true, 1, settings,
+                                             options),
+                 QDir(out).filePath(expected));
+    }
 
-    runBatch({source}, settings, options, threads);
+    if (atTheMove) {
+        IQConvertThread::setPlacingHook([&](const QString &path) {
+            if (path == occupied && occupiedBefore.isEmpty() && testsupport::makeEntry(path, occupant, outside))
+                occupiedBefore = testsupport::entryState(path);
+        });
+    }
+    const BatchResult result = runBatch({source}, settings, options, threads);
+    IQConvertThread::setPlacingHook({});
+    QVERIFY(!occupiedBefore.isEmpty());
+    QCOMPARE(result.failed, QList<int>());
     const QString written = QDir(out).filePath(expected);
     QVERIFY(testsupport::entryState(written).startsWith(QStringLiteral("file ")));
     verifyColours(out, {expected + QStringLiteral("=red")});
@@ -849,6 +1019,55 @@ void TestConvertThread::writeFailures()
     QCOMPARE(result.announced, QList<int>({0, 1, 2}));
     QCOMPARE(result.failed, QList<int>({0, 1, 2}));
     QVERIFY(!QFileInfo::exists(missing));
+}
+
+void TestConvertThread::partialLosses_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("fullDisk"); // else page 2 of the scan cannot be read
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("expected"); // name=colour
+
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("unreadable page, a file per page"), threads)
+            << false << int(OutputJpeg)
+            << QStringList{"good.jpg=red", "scan_1.jpg=red", "scan_3.jpg=blue", "scan_4.jpg=yellow"};
+        newRow(QStringLiteral("unreadable frame of a GIF animation"), threads)
+            << false << int(OutputGif) << QStringList{"good.gif=red"};
+        newRow(QStringLiteral("unreadable frame of a WebP animation"), threads)
+            << false << int(OutputWebp) << QStringList{"good.webp=red"};
+        newRow(QStringLiteral("disk full at page 3"), threads)
+            << true << int(OutputJpeg)
+            << QStringList{"good.jpg=red", "scan_1.jpg=red", "scan_2.jpg=green", "scan_4.jpg=yellow"};
+    }
+}
+
+// A file that gives some of its outputs but not all is reported, though what
+// it wrote stays; the file beside it is not. An animation with a frame
+// missing is not written at all.
+void TestConvertThread::partialLosses()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, fullDisk);
+    QFETCH(int, format);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    const QString scan = dir.filePath(QStringLiteral("scan.tif"));
+    QVERIFY(fullDisk ? fixtures::makeScanOverfillingDisk(scan) : fixtures::makeScanWithDamagedPage(scan));
+    const QStringList files{writePng(dir.filePath(QStringLiteral("good.png")), Qt::red), scan};
+    testsupport::SmallDisk disk(fixtures::scanDiskBytes);
+    if (fullDisk && !disk.isMounted())
+        QSKIP("no small disk can be mounted here");
+    const QString out = fullDisk ? disk.path() : outputFolder(dir);
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, format);
+
+    const BatchResult result = runBatch(files, settings, options, threads);
+    QCOMPARE(result.announced, QList<int>({0, 1}));
+    QCOMPARE(result.failed, QList<int>{1});
+    QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
+    verifyColours(out, expected);
 }
 
 void TestConvertThread::memoryBudget_data()

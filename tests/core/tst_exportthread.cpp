@@ -9,8 +9,10 @@
 #include "imagecompare.h"
 #include "iqconvertsettings.h"
 #include "iqexportthread.h"
+#include "lossyscans.h"
 #include "multipagetiff.h"
 #include "seekcounter.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +142,8 @@ private slots:
     void everyFrame();
     void animation_data();
     void animation();
+    void partialLosses_data();
+    void partialLosses();
     void manyTiffPages_data();
     void manyTiffPages();
     void unknownOption();
@@ -173,6 +177,7 @@ void TestExportThread::initTestCase()
     QVERIFY(fixtures::damageTiffPage(source("middle-broken.tif"), 2));
     QVERIFY(fixtures::makeMultiPageTiff(source("last-broken.tif"), m_fivePages));
     QVERIFY(fixtures::damageTiffPage(source("last-broken.tif"), 4));
+    QVERIFY(fixtures::makeScanOverfillingDisk(source("overfilling.tif")));
 
     // The damage must hit exactly one page, or the cases below prove nothing.
     for (int k = 0; k < 5; ++k) {
@@ -322,9 +327,6 @@ void TestExportThread::everyFrame_data()
         << "three.gif" << int(OutputJpeg) << oneTo(3) << oneTo(3) << "name_3.jpg" << true << false << -8;
     QTest::newRow("3-frame GIF to PNG, converted")
         << "three.gif" << int(OutputPng) << oneTo(3) << oneTo(3) << "name_3.png" << true << true << 8;
-    QTest::newRow("unreadable middle page: the others written")
-        << "middle-broken.tif" << int(OutputPng) << QList<int>{1, 2, 4, 5} << oneTo(5) << "name_5.png" << true
-        << false << 0;
     QTest::newRow("unreadable last page: false")
         << "last-broken.tif" << int(OutputPng) << oneTo(4) << oneTo(5) << "name_5.png" << false << false << 0;
     QTest::newRow("still image: one numbered file")
@@ -395,10 +397,6 @@ void TestExportThread::animation_data()
         << "three.gif" << int(OutputWebp) << 70 << false << oneTo(3) << oneTo(3) << 70 << true << -8;
     QTest::newRow("3-frame GIF to WebP, converted")
         << "three.gif" << int(OutputWebp) << 70 << true << oneTo(3) << oneTo(3) << 70 << true << -8;
-    QTest::newRow("WebP keeps the frames before an unreadable one")
-        << "middle-broken.tif" << int(OutputWebp) << 100 << false << oneTo(2) << oneTo(2) << 100 << true << -8;
-    QTest::newRow("GIF with an unreadable frame: no file")
-        << "middle-broken.tif" << int(OutputGif) << 100 << false << QList<int>() << oneTo(2) << 0 << false << 16;
     QTest::newRow("one-image document to GIF")
         << "still.png" << int(OutputGif) << 100 << false << oneTo(1) << oneTo(1) << 0 << true << 16;
     QTest::newRow("JPEG is no animation format")
@@ -458,6 +456,65 @@ void TestExportThread::animation()
             delays.append(centiseconds * 10);
     }
     QCOMPARE(delays, QList<int>(frames.size(), delay));
+}
+
+void TestExportThread::partialLosses_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("smallDisk"); // the output folder is a disk that page 3 overfills
+    QTest::addColumn<int>("exportOption");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<int>>("written"); // frame numbers with a file
+    QTest::addColumn<QList<int>>("saving");
+    QTest::addColumn<int>("tolerance");
+
+    QTest::newRow("every frame, page 3 of 5 unreadable")
+        << "middle-broken.tif" << false << int(ExportEveryFrame) << int(OutputPng) << QList<int>{1, 2, 4, 5}
+        << oneTo(5) << 0;
+    QTest::newRow("every frame, disk full at page 3 of 4")
+        << "overfilling.tif" << true << int(ExportEveryFrame) << int(OutputJpeg) << QList<int>{1, 2, 4} << oneTo(4)
+        << -8;
+    QTest::newRow("GIF animation, frame 3 of 5 unreadable")
+        << "middle-broken.tif" << false << int(ExportAnimation) << int(OutputGif) << QList<int>() << oneTo(2) << 0;
+    QTest::newRow("WebP animation, frame 3 of 5 unreadable")
+        << "middle-broken.tif" << false << int(ExportAnimation) << int(OutputWebp) << QList<int>() << oneTo(2) << 0;
+}
+
+// A save that loses any page fails, though the pages it could write stay;
+// an animation with a frame missing is not written at all.
+void TestExportThread::partialLosses()
+{
+    QFETCH(QString, document);
+    QFETCH(bool, smallDisk);
+    QFETCH(int, exportOption);
+    QFETCH(int, format);
+    QFETCH(QList<int>, written);
+    QFETCH(QList<int>, saving);
+    QFETCH(int, tolerance);
+
+    testsupport::SmallDisk disk(fixtures::scanDiskBytes);
+    if (smallDisk && !disk.isMounted())
+        QSKIP("no small disk can be mounted here");
+    ExportOptions options = optionsFor(exportOption, format);
+    if (smallDisk)
+        options.outputDir = disk.path();
+    IQImageFile doc(source(document));
+    IQConvertSettings settings;
+    const ExportReport report = runExport(&doc, &settings, QImage(), options);
+
+    QCOMPARE(report.finishedCount, 1);
+    QVERIFY(!report.result);
+    QCOMPARE(report.saving, saving);
+    const QString extension = outputFormatExtension(format);
+    QStringList names;
+    for (int k : written)
+        names << QStringLiteral("name_%1.%2").arg(k).arg(extension);
+    QCOMPARE(testsupport::folderEntries(options.outputDir), names);
+    QImageReader pages(source(document));
+    for (int k : written) {
+        QVERIFY(pages.jumpToImage(k - 1));
+        compareFrame(QImage(QDir(options.outputDir).filePath(names.takeFirst())), pages.read(), tolerance);
+    }
 }
 
 void TestExportThread::manyTiffPages_data()

@@ -1,8 +1,10 @@
 #include "testsupport.h"
+#include "fifowatchdog.h"
 #include "modalanswer.h"
 
 #include "filedialogs.h"
 #include "imagefiles.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +18,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
 using testsupport::DialogLook;
+using testsupport::FifoWatchdog;
 using testsupport::lookAt;
 using testsupport::ModalAnswer;
 using testsupport::typeAndAccept;
@@ -29,6 +33,32 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
+
+// Something that is not a regular file, made at a path: "fifo", "folder",
+// "device" (a link to /dev/zero, which never ends) or "fifo link" (a link to
+// a FIFO beside it). A FIFO comes with its watchdog.
+struct SpecialEntry
+{
+    SpecialEntry(const QString &kind, const QString &path)
+    {
+        if (kind == QLatin1String("folder")) {
+            made = QDir().mkpath(path);
+        } else if (kind == QLatin1String("device")) {
+            made = QFile::link(QStringLiteral("/dev/zero"), path);
+        } else {
+            const bool linked = kind == QLatin1String("fifo link");
+            const QString fifo = linked ? path + QStringLiteral(".fifo") : path;
+            watchdog = std::make_unique<FifoWatchdog>(fifo);
+            made = watchdog->made() && (!linked || QFile::link(fifo, path));
+        }
+    }
+
+    // A read had to be let go at the FIFO: something blocked on it.
+    bool blocked() const { return watchdog && watchdog->released(); }
+
+    bool made = false;
+    std::unique_ptr<FifoWatchdog> watchdog;
+};
 
 void reject(QFileDialog *dialog)
 {
@@ -58,6 +88,8 @@ private slots:
 
     void fileTests_data();
     void fileTests();
+    void onlyRegularFilesOpen_data();
+    void onlyRegularFilesOpen();
     void uniquePath_data();
     void uniquePath();
     void openFilter_data();
@@ -82,7 +114,9 @@ void TestFileTests::initTestCase()
 void TestFileTests::fileTests_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("content"); // "", "png" or "text"; "" = no file
+    // "", "png", "text", or an entry that is no regular file (SpecialEntry);
+    // "" = nothing there
+    QTest::addColumn<QString>("content");
     QTest::addColumn<bool>("heif");
     QTest::addColumn<bool>("raw");
     QTest::addColumn<bool>("common");
@@ -105,6 +139,12 @@ void TestFileTests::fileTests_data()
     QTest::newRow("text file") << "notes.txt" << "text" << false << false << false << false;
     QTest::newRow("text without suffix") << "readme" << "text" << false << false << false << false;
     QTest::newRow("missing without suffix") << "nothing" << "" << false << false << false << false;
+    // Whatever their names say, these can never be read.
+    QTest::newRow("FIFO named like a JPEG") << "pipe.jpg" << "fifo" << false << false << true << false;
+    QTest::newRow("FIFO with a raw suffix") << "pipe.dng" << "fifo" << false << true << false << false;
+    QTest::newRow("link to a FIFO") << "linked.png" << "fifo link" << false << false << true << false;
+    QTest::newRow("folder with a HEIF suffix") << "album.heic" << "folder" << true << false << false << false;
+    QTest::newRow("link to a device") << "zero.png" << "device" << false << false << true << false;
 }
 
 void TestFileTests::fileTests()
@@ -118,6 +158,7 @@ void TestFileTests::fileTests()
 
     const QString path = m_dir.filePath(name);
     QFile::remove(path);
+    std::unique_ptr<SpecialEntry> special;
     if (content == QLatin1String("png")) {
         // Saved under a name with a suffix, then renamed: only the bytes say PNG.
         QImage image(7, 5, QImage::Format_RGB32);
@@ -126,12 +167,65 @@ void TestFileTests::fileTests()
         QVERIFY(QFile::rename(path + QStringLiteral(".png"), path));
     } else if (content == QLatin1String("text")) {
         QVERIFY(writeFile(path, "plain words, no picture here\n"));
+    } else if (!content.isEmpty()) {
+        special = std::make_unique<SpecialEntry>(content, path);
+        QVERIFY(special->made);
     }
 
     QCOMPARE(isHeifFile(path), heif);
     QCOMPARE(isRawFile(path), raw);
     QCOMPARE(isCommonImageFile(path), common);
     QCOMPARE(isSupportedImageFile(path), supported);
+    QVERIFY(!special || !special->blocked());
+}
+
+void TestFileTests::onlyRegularFilesOpen_data()
+{
+    QTest::addColumn<QString>("kind"); // "file", "file link", "missing" or a SpecialEntry kind
+    QTest::addColumn<int>("mode"); // QIODevice::OpenMode
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("regular file") << "file" << int(QIODevice::ReadOnly) << true;
+    QTest::newRow("link to a regular file") << "file link" << int(QIODevice::ReadOnly) << true;
+    QTest::newRow("regular file, unbuffered text")
+        << "file" << int(QIODevice::ReadOnly | QIODevice::Unbuffered | QIODevice::Text) << true;
+    QTest::newRow("regular file for writing") << "file" << int(QIODevice::ReadWrite) << false;
+    QTest::newRow("missing") << "missing" << int(QIODevice::ReadOnly) << false;
+    QTest::newRow("FIFO") << "fifo" << int(QIODevice::ReadOnly) << false;
+    QTest::newRow("link to a FIFO") << "fifo link" << int(QIODevice::ReadOnly) << false;
+    QTest::newRow("folder") << "folder" << int(QIODevice::ReadOnly) << false;
+    QTest::newRow("link to a device") << "device" << int(QIODevice::ReadOnly) << false;
+}
+
+// A user's path opens only as a regular file, at once, and keeps its name:
+// the image reader picks its plug-in by the suffix.
+void TestFileTests::onlyRegularFilesOpen()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, mode);
+    QFETCH(bool, opens);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("entry.png"));
+    std::unique_ptr<SpecialEntry> special;
+    if (kind.startsWith(QLatin1String("file"))) {
+        const QString target = kind == QLatin1String("file") ? path : folder.filePath(QStringLiteral("target"));
+        QVERIFY(writeFile(target, "content"));
+        QVERIFY(target == path || QFile::link(target, path));
+    } else if (kind != QLatin1String("missing")) {
+        special = std::make_unique<SpecialEntry>(kind, path);
+        QVERIFY(special->made);
+    }
+
+    RegularFile file(path);
+    QCOMPARE(file.open(QIODevice::OpenMode(mode)), opens);
+    QCOMPARE(file.isOpen(), opens);
+    QCOMPARE(file.fileName(), path);
+    if (opens)
+        QCOMPARE(file.readAll(), QByteArray("content"));
+    QVERIFY(!special || !special->blocked());
+    QCOMPARE(isNonRegularFile(path), special != nullptr);
 }
 
 void TestFileTests::uniquePath_data()

@@ -11,6 +11,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
 namespace {
 
 // Every file holds its own original name unless told otherwise, so a moved
@@ -69,6 +75,9 @@ private slots:
     void neverThroughAnEntry();
     void failingStepsAlone_data();
     void failingStepsAlone();
+    void fallBacks_data();
+    void fallBacks();
+    void copyOnDiskBeforeItsName();
     void stopAfterSecondFile();
     void emptyList();
 };
@@ -186,6 +195,95 @@ namespace {
 
 const QStringList occupantKinds{"file", "folder", "link to a file", "dangling link", "link to a folder"};
 
+// src holding IMG_1.JPG, the folder its new name goes to (src itself for a
+// rename in place) and a folder outside that links point into.
+struct RenameFolders {
+    QTemporaryDir dir;
+    int mode;
+    QString sourceFolder = dir.filePath("src");
+    QString targetFolder = mode == RenameInPlace ? sourceFolder : dir.filePath("out");
+    QString outside = dir.filePath("outside");
+    QString source = sourceFolder + "/IMG_1.JPG";
+
+    explicit RenameFolders(int mode) : mode(mode) {}
+
+    bool make()
+    {
+        return dir.isValid() && QDir().mkpath(sourceFolder) && QDir().mkpath(targetFolder)
+            && testsupport::makeOutsideFolder(outside) && makeFile(sourceFolder, "IMG_1.JPG");
+    }
+
+    // Renames or copies the source to Trip_1.JPG, or the next free name.
+    QList<RenameResult> renameToTrip()
+    {
+        IQConvertSettings settings;
+        settings.renameNewName = "Trip";
+        settings.renameStartNumber = 1;
+        IQRenameThread worker({source}, &settings, mode == RenameInPlace ? QString() : targetFolder, mode);
+        RenameRun run;
+        run.run(worker);
+        return run.results;
+    }
+};
+
+// The moves meet the file system the seam makes of the real one while this
+// lives, and plant runs each time a move is about to take a name.
+class FileSystemSeam
+{
+public:
+    FileSystemSeam(bool noRenameFlag, int linkError, std::function<void(const QString &)> plant = {})
+    {
+        FileMoveSeam seam;
+        seam.noRenameFlag = noRenameFlag;
+        seam.linkError = linkError;
+        seam.beforeTakingName = std::move(plant);
+        previous = setFileMoveSeam(seam);
+    }
+    ~FileSystemSeam() { setFileMoveSeam(previous); }
+    FileSystemSeam(const FileSystemSeam &) = delete;
+    FileSystemSeam &operator=(const FileSystemSeam &) = delete;
+
+private:
+    FileMoveSeam previous;
+};
+
+// How many of the file's pages in the page cache still wait to be written,
+// from the kernel's page flags; -1 where they cannot be read (not root).
+int dirtyPages(const QString &path)
+{
+    constexpr quint64 presentBit = 1ULL << 63;
+    constexpr quint64 frameMask = (1ULL << 55) - 1;
+    constexpr quint64 dirtyFlag = 1ULL << 4;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return -1;
+    const qint64 size = file.size();
+    uchar *map = file.map(0, size);
+    const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    const int pageFlags = ::open("/proc/kpageflags", O_RDONLY | O_CLOEXEC);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    int dirty = 0;
+    for (qint64 offset = 0; map && pagemap >= 0 && pageFlags >= 0 && dirty >= 0 && offset < size;
+         offset += pageSize) {
+        const volatile uchar touched = map[offset];
+        Q_UNUSED(touched);
+        quint64 entry = 0;
+        quint64 flags = 0;
+        const off_t slot = off_t(quintptr(map + offset) / quintptr(pageSize) * sizeof entry);
+        if (::pread(pagemap, &entry, sizeof entry, slot) != sizeof entry || !(entry & presentBit)
+            || (entry & frameMask) == 0
+            || ::pread(pageFlags, &flags, sizeof flags, off_t((entry & frameMask) * sizeof flags)) != sizeof flags)
+            dirty = -1;
+        else if (flags & dirtyFlag)
+            ++dirty;
+    }
+    if (pagemap >= 0)
+        ::close(pagemap);
+    if (pageFlags >= 0)
+        ::close(pageFlags);
+    return map ? dirty : -1;
+}
+
 } // namespace
 
 void TestRenameThread::takenNames_data()
@@ -207,37 +305,24 @@ void TestRenameThread::takenNames()
     QFETCH(int, mode);
     QFETCH(QString, occupant);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString sourceFolder = dir.filePath("src");
-    const QString targetFolder = mode == RenameInPlace ? sourceFolder : dir.filePath("out");
-    const QString outside = dir.filePath("outside");
-    QVERIFY(QDir().mkpath(sourceFolder));
-    QVERIFY(QDir().mkpath(targetFolder));
-    QVERIFY(testsupport::makeOutsideFolder(outside));
-    QVERIFY(makeFile(sourceFolder, "IMG_1.JPG"));
-    const QString occupied = targetFolder + "/Trip_1.JPG";
-    QVERIFY(testsupport::makeEntry(occupied, occupant, outside));
+    RenameFolders folders(mode);
+    QVERIFY(folders.make());
+    const QString occupied = folders.targetFolder + "/Trip_1.JPG";
+    QVERIFY(testsupport::makeEntry(occupied, occupant, folders.outside));
     const QString occupiedBefore = testsupport::entryState(occupied);
-    const QStringList outsideBefore = testsupport::folderState(outside);
+    const QStringList outsideBefore = testsupport::folderState(folders.outside);
 
-    IQConvertSettings settings;
-    settings.renameNewName = "Trip";
-    settings.renameStartNumber = 1;
-    const QString source = sourceFolder + "/IMG_1.JPG";
-    IQRenameThread worker({source}, &settings, mode == RenameInPlace ? QString() : targetFolder, mode);
-    RenameRun run;
-    run.run(worker);
+    const QList<RenameResult> results = folders.renameToTrip();
 
-    QCOMPARE(run.results.size(), 1);
-    const RenameResult &result = run.results.first();
+    QCOMPARE(results.size(), 1);
+    const RenameResult &result = results.first();
     QVERIFY(result.success);
-    QCOMPARE(result.target, targetFolder + (occupant == "free" ? "/Trip_1.JPG" : "/Trip_1_1.JPG"));
+    QCOMPARE(result.target, folders.targetFolder + (occupant == "free" ? "/Trip_1.JPG" : "/Trip_1_1.JPG"));
     QCOMPARE(testsupport::entryState(result.target), "file " + QString::fromLatin1(QByteArray("IMG_1.JPG").toHex()));
     if (occupant != "free")
         QCOMPARE(testsupport::entryState(occupied), occupiedBefore);
-    QCOMPARE(QFile::exists(source), mode == RenameCopyToFolder);
-    QCOMPARE(testsupport::folderState(outside), outsideBefore);
+    QCOMPARE(QFile::exists(folders.source), mode == RenameCopyToFolder);
+    QCOMPARE(testsupport::folderState(folders.outside), outsideBefore);
 }
 
 void TestRenameThread::neverThroughAnEntry_data()
@@ -346,6 +431,137 @@ void TestRenameThread::failingStepsAlone()
         QVERIFY(!QFile::exists(QString("/vellumix-rename-probe_%1.png").arg(i)));
     if (breakage == "folder is a file")
         QCOMPARE(testsupport::fileBytes(dir.filePath("d2")), QByteArray("d2"));
+}
+
+void TestRenameThread::fallBacks_data()
+{
+    QTest::addColumn<bool>("noRenameFlag");
+    QTest::addColumn<int>("linkError");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("taken"); // "free", "before the look" or "between the look and the move"
+    QTest::addColumn<QString>("occupant");
+
+    const struct {
+        const char *name;
+        bool noRenameFlag;
+        int linkError;
+    } fileSystems[] = {
+        {"no rename flag", true, 0},
+        {"no hard links (EPERM)", true, EPERM},
+        {"no hard links (EOPNOTSUPP)", true, EOPNOTSUPP},
+    };
+    const struct {
+        const char *taken;
+        const char *occupant;
+    } names[] = {
+        {"free", ""},
+        {"before the look", "dangling link"},
+        {"between the look and the move", "file"},
+        {"between the look and the move", "dangling link"},
+    };
+    for (const auto &fileSystem : fileSystems) {
+        for (const int mode : {int(RenameInPlace), int(RenameCopyToFolder)}) {
+            for (const auto &name : names) {
+                QTest::addRow("%s, %s, %s %s", fileSystem.name, mode == RenameInPlace ? "move" : "copy", name.taken,
+                              name.occupant)
+                    << fileSystem.noRenameFlag << fileSystem.linkError << mode << QString::fromLatin1(name.taken)
+                    << QString::fromLatin1(name.occupant);
+            }
+        }
+    }
+}
+
+// Where the file system lacks what the first way of moving needs, the next
+// one takes over and still never replaces an entry: a name taken before the
+// worker looks gives the next free name, and one taken after it looked (by
+// another program, say) stays as it is while the step fails.
+void TestRenameThread::fallBacks()
+{
+    QFETCH(bool, noRenameFlag);
+    QFETCH(int, linkError);
+    QFETCH(int, mode);
+    QFETCH(QString, taken);
+    QFETCH(QString, occupant);
+
+    RenameFolders folders(mode);
+    QVERIFY(folders.make());
+    const QString firstName = folders.targetFolder + "/Trip_1.JPG";
+    if (taken == "before the look")
+        QVERIFY(testsupport::makeEntry(firstName, occupant, folders.outside));
+    const bool plantLate = taken == "between the look and the move";
+    int moves = 0;
+    QString planted; // the state of what was planted, as it was
+    const FileSystemSeam seam(noRenameFlag, linkError, [&](const QString &target) {
+        ++moves;
+        if (plantLate && planted.isEmpty() && testsupport::makeEntry(target, occupant, folders.outside))
+            planted = testsupport::entryState(target);
+    });
+    const QStringList outsideBefore = testsupport::folderState(folders.outside);
+
+    const QList<RenameResult> results = folders.renameToTrip();
+
+    QCOMPARE(moves, 1);
+    QCOMPARE(!planted.isEmpty(), plantLate);
+    QCOMPARE(results.size(), 1);
+    const RenameResult &result = results.first();
+    const QString contentState = "file " + QString::fromLatin1(QByteArray("IMG_1.JPG").toHex());
+    QStringList expectedEntries{"Trip_1.JPG"};
+    if (plantLate) {
+        QVERIFY(!result.success);
+        QCOMPARE(result.target, firstName);
+        QCOMPARE(testsupport::entryState(firstName), planted);
+        QCOMPARE(testsupport::entryState(folders.source), contentState);
+    } else {
+        QVERIFY(result.success);
+        QCOMPARE(result.target, folders.targetFolder + (taken == "free" ? "/Trip_1.JPG" : "/Trip_1_1.JPG"));
+        QCOMPARE(testsupport::entryState(result.target), contentState);
+        QCOMPARE(QFile::exists(folders.source), mode == RenameCopyToFolder);
+        if (taken != "free")
+            expectedEntries << "Trip_1_1.JPG";
+    }
+    // Nothing else in the folder: no claim, link or copy left on the way.
+    if (mode == RenameInPlace && plantLate)
+        expectedEntries << "IMG_1.JPG";
+    expectedEntries.sort();
+    QCOMPARE(QDir(folders.targetFolder)
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+             expectedEntries);
+    QCOMPARE(testsupport::folderState(folders.outside), outsideBefore);
+}
+
+// A copy is on the disk before it takes its name, so that after a power cut
+// the name holds the whole copy or nothing at all. Read from the kernel's page
+// flags at the moment the copy is moved to its name.
+void TestRenameThread::copyOnDiskBeforeItsName()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    struct statfs fileSystem {};
+    QVERIFY(::statfs(QFile::encodeName(dir.path()).constData(), &fileSystem) == 0);
+    if (fileSystem.f_type == TMPFS_MAGIC || fileSystem.f_type == RAMFS_MAGIC)
+        QSKIP("memory file systems keep every page unwritten");
+    // The probe: written pages show as dirty until they are synced.
+    const QByteArray content = QByteArray(1 << 20, 'c');
+    QFile probe(dir.filePath("probe"));
+    QVERIFY(probe.open(QIODevice::WriteOnly) && probe.write(content) == content.size() && probe.flush());
+    if (dirtyPages(probe.fileName()) <= 0)
+        QSKIP("the kernel's page flags cannot be read here, or writes reach the disk at once");
+    QCOMPARE(::fdatasync(probe.handle()), 0);
+    QCOMPARE(dirtyPages(probe.fileName()), 0);
+    probe.close();
+
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(fixtures::bytes::writeFile(dir.filePath("IMG_1.JPG"), content));
+    int dirtyAtMove = -2;
+    const FileSystemSeam seam(false, 0, [&](const QString &) {
+        const QStringList waiting = QDir(out).entryList({".vellumix-copy-*"}, QDir::Files | QDir::Hidden);
+        if (waiting.size() == 1)
+            dirtyAtMove = dirtyPages(QDir(out).filePath(waiting.first()));
+    });
+    QVERIFY(copyToFreeName(dir.filePath("IMG_1.JPG"), out + "/Trip_1.JPG"));
+    QCOMPARE(dirtyAtMove, 0);
+    QCOMPARE(testsupport::fileBytes(out + "/Trip_1.JPG"), content);
 }
 
 void TestRenameThread::stopAfterSecondFile()

@@ -1,6 +1,7 @@
 // Temporary files left in an output folder by a run that was killed: the next
 // batch or Save As into that folder removes those of processes that are gone,
 // and nothing else.
+#include "atomicimagewrite.h"
 #include "batchoutputoptions.h"
 #include "exportoptions.h"
 #include "iqconvertengine.h"
@@ -10,6 +11,7 @@
 #include "iqgifskisavinghelper.h"
 #include "iqimagefile.h"
 #include "staletemporaries.h"
+#include "temporaryhostname.h"
 #include "testfiles.h"
 #include "testsupport.h"
 
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -83,34 +86,53 @@ struct Fixture
 };
 
 // The folder as a killed run and everybody else might leave it. "%dead" is
-// the id of a process that has gone, "%live" that of one that is running.
+// the id of a process that has gone, "%live" that of one that is running;
+// "%host" is this machine's name as our temporaries carry it, "%other" that
+// of another machine writing into the same folder, on which "%dead" may well
+// be running.
 const QList<Fixture> &fixtures()
 {
     static const QList<Fixture> list = {
-        {".vellumix-%dead-3fa9c01d-0-0.jpg", Entry::File, true},
-        {".vellumix-%dead-3fa9c01d-12-3.webp", Entry::File, true},
-        // QSaveFile's own temporary where the file system has no unnamed files.
-        {".vellumix-%dead-3fa9c01d-1-0.tif.AbCdEf", Entry::File, true},
-        {".gifski-%dead-Ab12Cd", Entry::File, true},
-        {".vellumix-%live-3fa9c01d-0-0.jpg", Entry::File, false},
-        {".gifski-%live-Ab12Cd", Entry::File, false},
-        {".vellumix-copy-%dead-Xy34Zw", Entry::File, true},
-        {".vellumix-copy-%live-Xy34Zw", Entry::File, false},
-        {".vellumix-%self-3fa9c01d-0-0.jpg", Entry::File, false},
-        // Names of an older run, which say nothing about their process.
+        {".vellumix-%host-%dead-3fa9c01d-0-0.jpg", Entry::File, true},
+        {".vellumix-%host-%dead-3fa9c01d-12-3.webp", Entry::File, true},
+        {".vellumix-save-%host-%dead-AbCdEf", Entry::File, true},
+        {".gifski-%host-%dead-Ab12Cd", Entry::File, true},
+        {".vellumix-copy-%host-%dead-Xy34Zw", Entry::File, true},
+        {".vellumix-%host-%live-3fa9c01d-0-0.jpg", Entry::File, false},
+        {".vellumix-save-%host-%live-AbCdEf", Entry::File, false},
+        {".gifski-%host-%live-Ab12Cd", Entry::File, false},
+        {".vellumix-copy-%host-%live-Xy34Zw", Entry::File, false},
+        {".vellumix-%host-%self-3fa9c01d-0-0.jpg", Entry::File, false},
+        // Another machine's, whose process ids say nothing here.
+        {".vellumix-%other-%dead-3fa9c01d-0-0.jpg", Entry::File, false},
+        {".vellumix-save-%other-%dead-AbCdEf", Entry::File, false},
+        {".gifski-%other-%dead-Ab12Cd", Entry::File, false},
+        {".vellumix-copy-%other-%dead-Xy34Zw", Entry::File, false},
+        // Names of older runs: without a machine, their process ids say nothing either.
+        {".vellumix-%dead-3fa9c01d-0-0.jpg", Entry::File, false},
+        {".vellumix-%dead-3fa9c01d-1-0.tif.AbCdEf", Entry::File, false},
+        {".gifski-%dead-Ab12Cd", Entry::File, false},
+        {".vellumix-copy-%dead-Xy34Zw", Entry::File, false},
         {".vellumix-3fa9c01d-0-0.jpg", Entry::File, false},
         {".gifski-Ab12Cd", Entry::File, false},
         {".vellumix-copy-Xy34Zw", Entry::File, false},
         // Almost ours.
-        {".vellumix-%dead-3fa9c01d-0-0.jpg.bak", Entry::File, false},
-        {"x.vellumix-%dead-3fa9c01d-0-0.jpg", Entry::File, false},
-        {".vellumix-%dead-3fa9c01d-0.jpg", Entry::File, false},
-        {".gifski-%dead-Ab12Cd7", Entry::File, false},
-        {".vellumix-%dead-3fa9c01d-2-0.png", Entry::Folder, false},
-        {".vellumix-%dead-3fa9c01d-3-0.png", Entry::Link, false},
+        {".vellumix-%host-%dead-3fa9c01d-0-0.jpg.bak", Entry::File, false},
+        {"x.vellumix-%host-%dead-3fa9c01d-0-0.jpg", Entry::File, false},
+        {".vellumix-%host-%dead-3fa9c01d-0.jpg", Entry::File, false},
+        {".gifski-%host-%dead-Ab12Cd7", Entry::File, false},
+        {".vellumix-save-%host-%dead-AbCdEf.jpg", Entry::File, false},
+        {".vellumix-%host-%dead-3fa9c01d-2-0.png", Entry::Folder, false},
+        {".vellumix-%host-%dead-3fa9c01d-3-0.png", Entry::Link, false},
         {"photo.jpg", Entry::File, false},
     };
     return list;
+}
+
+// Another machine's name, as its temporaries carry it.
+QString otherHost()
+{
+    return temporaryHostName() == QLatin1String("darkroom") ? QStringLiteral("studio") : QStringLiteral("darkroom");
 }
 
 class TemporaryFolder
@@ -144,7 +166,9 @@ public:
     {
         return name.replace("%dead", dead.id())
             .replace("%live", live.id())
-            .replace("%self", QString::number(QCoreApplication::applicationPid()));
+            .replace("%self", QString::number(QCoreApplication::applicationPid()))
+            .replace("%host", temporaryHostName())
+            .replace("%other", otherHost());
     }
 
     // Every fixture that must stay, and the given outputs.
@@ -190,7 +214,8 @@ class TestStaleTemporaries : public QObject
 private slots:
     void removedWhenWritingStarts_data();
     void removedWhenWritingStarts();
-    void gifEncoderNamesItsFile();
+    void temporariesNameMachineAndProcess_data();
+    void temporariesNameMachineAndProcess();
 };
 
 void TestStaleTemporaries::removedWhenWritingStarts_data()
@@ -239,35 +264,72 @@ void TestStaleTemporaries::removedWhenWritingStarts()
     }
 }
 
-// The GIF encoder's file, caught while an animation is being written: it
-// carries this process's id, so it stays while we run and goes once its
-// process is gone.
-void TestStaleTemporaries::gifEncoderNamesItsFile()
+void TestStaleTemporaries::temporariesNameMachineAndProcess_data()
 {
+    QTest::addColumn<QString>("writer");
+    QTest::newRow("gif encoder") << "gif";
+    QTest::newRow("atomic writer") << "atomic";
+    QTest::newRow("batch output") << "batch";
+    QTest::newRow("rename copy") << "copy";
+}
+
+// Every temporary of ours, caught while it is there: it carries this
+// machine's name and this process's id, so it stays while we run and goes
+// once its process is gone. A writer whose file went fails instead of
+// putting out a file without it.
+void TestStaleTemporaries::temporariesNameMachineAndProcess()
+{
+    QFETCH(QString, writer);
     QTemporaryDir dir;
-    QImage frame(20, 20, QImage::Format_RGB32);
-    frame.fill(Qt::blue);
-    IQGifSkiSavingHelper saver;
-    QVERIFY(saver.open(20, 20, dir.filePath("anim.gif"), 100));
-    QVERIFY(saver.addFrame(frame, 0));
-    QVERIFY(saver.addFrame(frame, 100)); // the first frame is now written
-    const QStringList entries = testsupport::folderEntries(dir.path());
-    QCOMPARE(entries.size(), 1);
+    QVERIFY(dir.isValid());
     const QString pid = QString::number(QCoreApplication::applicationPid());
-    QVERIFY2(QRegularExpression("^\\.gifski-" + pid + "-[A-Za-z0-9]{6}$").match(entries[0]).hasMatch(),
-             qPrintable(entries[0]));
+    const QString owner = QLatin1Char('-') + temporaryHostName() + QLatin1Char('-');
+    bool inspected = false;
+    const auto inspect = [&] {
+        inspected = true;
+        const QStringList entries = testsupport::folderEntries(dir.path());
+        QCOMPARE(entries.size(), 1);
+        const QRegularExpression ours("^\\.(?:vellumix|vellumix-save|vellumix-copy|gifski)"
+                                      + QRegularExpression::escape(owner + pid) + "-[0-9A-Za-z]");
+        QVERIFY2(ours.match(entries[0]).hasMatch(), qPrintable(entries[0]));
 
-    QCOMPARE(removeStaleTemporaries(dir.path()), 0);
-    QCOMPARE(testsupport::folderEntries(dir.path()), entries);
+        QCOMPARE(removeStaleTemporaries(dir.path()), 0);
+        QCOMPARE(testsupport::folderEntries(dir.path()), entries);
 
-    const ChildProcess gone(true);
-    QString orphan = entries[0];
-    orphan.replace(pid, gone.id());
-    QVERIFY(QFile::rename(dir.filePath(entries[0]), dir.filePath(orphan)));
-    QCOMPARE(removeStaleTemporaries(dir.path()), 1);
-    QVERIFY(testsupport::folderEntries(dir.path()).isEmpty());
-    // The encoder whose file went fails instead of writing a GIF without it.
-    QVERIFY(!saver.finish());
+        const ChildProcess gone(true);
+        QString orphan = entries[0];
+        orphan.replace(owner + pid + "-", owner + gone.id() + "-");
+        QVERIFY(QFile::rename(dir.filePath(entries[0]), dir.filePath(orphan)));
+        QCOMPARE(removeStaleTemporaries(dir.path()), 1);
+        QVERIFY(testsupport::folderEntries(dir.path()).isEmpty());
+    };
+
+    if (writer == "gif") {
+        QImage frame(20, 20, QImage::Format_RGB32);
+        frame.fill(Qt::blue);
+        IQGifSkiSavingHelper saver;
+        QVERIFY(saver.open(20, 20, dir.filePath("anim.gif"), 100));
+        QVERIFY(saver.addFrame(frame, 0));
+        QVERIFY(saver.addFrame(frame, 100)); // the first frame is now written
+        inspect();
+        QVERIFY(!saver.finish());
+    } else if (writer == "atomic") {
+        QVERIFY(!writeFileAtomically(dir.filePath("icon.ico"), [&](QIODevice &device) {
+            inspect();
+            return device.write("icon") == 4;
+        }));
+    } else if (writer == "batch") {
+        writeFile(batchTemporaryStem(dir.path()) + "-0-0.jpg", "output");
+        inspect();
+    } else {
+        // Named, as the copy is when it moves to its own name.
+        QTemporaryFile copy(copyTemporaryTemplate(dir.path()));
+        QVERIFY(copy.open() && !copy.fileName().isEmpty());
+        copy.setAutoRemove(false);
+        copy.close();
+        inspect();
+    }
+    QVERIFY(inspected);
     QVERIFY(testsupport::folderEntries(dir.path()).isEmpty());
 }
 

@@ -1,6 +1,8 @@
 // Writes that fail part-way, as on a full disk: every output format returns
 // false, an existing file stays byte for byte, and nothing of the failed
-// write is left in the folder.
+// write is left in the folder. And writes at a name that another entry
+// holds: the output takes the entry's place, never writing where a link
+// points, and a folder there fails the write.
 //
 // The failing device is the process's file size limit (RLIMIT_FSIZE): every
 // write past the limit fails as a write to a full disk does, for every writer
@@ -22,6 +24,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,6 +109,25 @@ bool save(Writer writer, const QString &path)
     return false;
 }
 
+// Every output the savers and the icon composer write.
+const struct {
+    const char *tag;
+    Writer writer;
+    const char *name;
+} outputs[] = {
+    {"jpeg", Writer::Image, "photo.jpg"},
+    {"png", Writer::Image, "photo.png"},
+    {"bmp", Writer::Image, "photo.bmp"},
+    {"webp still (Save As)", Writer::Image, "photo.webp"},
+    {"tiff", Writer::Tiff, "photo.tif"},
+    {"tiff lzw", Writer::TiffLzw, "photo.tif"},
+    {"gif", Writer::Gif, "photo.gif"},
+    {"gif animation", Writer::GifAnimation, "photo.gif"},
+    {"webp animation", Writer::WebpAnimation, "photo.webp"},
+    {"ico", Writer::Ico, "icon.ico"},
+    {"icns", Writer::Icns, "icon.icns"},
+};
+
 } // namespace
 
 class TestWriteFailures : public QObject
@@ -117,6 +139,8 @@ private slots:
     void failedWriteKeepsOldFile();
     void iconWritersOnAFullFile_data();
     void iconWritersOnAFullFile();
+    void takenName_data();
+    void takenName();
 };
 
 void TestWriteFailures::failedWriteKeepsOldFile_data()
@@ -125,26 +149,9 @@ void TestWriteFailures::failedWriteKeepsOldFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("early"); // else only the very last byte is lost
 
-    const struct {
-        const char *tag;
-        Writer writer;
-        const char *name;
-    } outputs[] = {
-        {"jpeg", Writer::Image, "photo.jpg"},
-        {"png", Writer::Image, "photo.png"},
-        {"bmp", Writer::Image, "photo.bmp"},
-        {"webp still (Save As)", Writer::Image, "photo.webp"},
-        {"tiff", Writer::Tiff, "photo.tif"},
-        {"tiff lzw", Writer::TiffLzw, "photo.tif"},
-        {"gif", Writer::Gif, "photo.gif"},
-        {"gif animation", Writer::GifAnimation, "photo.gif"},
-        {"webp animation", Writer::WebpAnimation, "photo.webp"},
-        {"ico", Writer::Ico, "icon.ico"},
-        {"icns", Writer::Icns, "icon.icns"},
-    };
     for (const auto &output : outputs) {
-        QTest::addRow("%s, early", output.tag) << output.writer << output.name << true;
-        QTest::addRow("%s, last byte", output.tag) << output.writer << output.name << false;
+        QTest::addRow("%s, early", output.tag) << output.writer << QString(output.name) << true;
+        QTest::addRow("%s, last byte", output.tag) << output.writer << QString(output.name) << false;
     }
 }
 
@@ -219,6 +226,56 @@ void TestWriteFailures::iconWritersOnAFullFile()
         written = write(file);
     }
     QVERIFY(!written);
+}
+
+void TestWriteFailures::takenName_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("occupant");
+
+    for (const auto &output : outputs) {
+        for (const char *occupant : {"file", "folder", "link to a file", "dangling link", "link to a folder"})
+            QTest::addRow("%s, %s", output.tag, occupant) << output.writer << QString(output.name) << QString(occupant);
+    }
+}
+
+// Whatever holds the name is replaced by a regular file of its own (a file
+// keeping its permissions, the rest with those of a new file), and nothing a
+// link points to changes. No file replaces a folder: that write fails and
+// leaves the folder as it was, its content included.
+void TestWriteFailures::takenName()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, name);
+    QFETCH(QString, occupant);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath("out");
+    testsupport::TakenName taken;
+    QVERIFY(taken.make(folder, name, occupant, dir.filePath("outside")));
+    if (occupant == "file")
+        QVERIFY(QFile::setPermissions(taken.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+
+    const bool saved = save(writer, taken.path);
+
+    QCOMPARE(testsupport::folderState(taken.outside), taken.outsideBefore);
+    if (occupant == "folder") {
+        QVERIFY(!saved);
+        QCOMPARE(testsupport::folderState(folder), taken.folderBefore);
+        return;
+    }
+    QVERIFY(saved);
+    const QString state = testsupport::entryState(taken.path);
+    QVERIFY2(state.startsWith("file "), qPrintable(state));
+    QVERIFY(!QImage(taken.path).isNull());
+    QCOMPARE(testsupport::folderEntries(folder), QStringList(name));
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(taken.path).constData(), &written), 0);
+    QCOMPARE(int(written.st_mode & 0777), occupant == "file" ? 0640 : int(0666 & ~umask));
 }
 
 VELLUMIX_TEST_MAIN(TestWriteFailures)

@@ -1,7 +1,10 @@
 // Started by the single-instance tests in place of the program: builds the
 // guard the way main does and writes what the guard reports to a log file.
 //
-//   vellumix-guardprobe <log file> [--version <version>] [--hello-timeout <ms>]
+//   vellumix-guardprobe <log file> [--version <version>] [--hello-timeout <ms>] [--window]
+//
+// With --window a primary shows a small window and writes "window shown" once
+// the window system has drawn it.
 //
 // Commands on standard input, one per line: "release" gives up the primary
 // role, "quit" ends the run; the end of input ends it too.
@@ -10,6 +13,7 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +30,22 @@ void writeLog(const QByteArray &line)
         log.write(line + '\n');
 }
 
+// Says once that the window system drew it: from then on the window is on
+// the screen, whatever the platform.
+class ProbeWindow : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_shown)
+            writeLog("window shown");
+        m_shown = true;
+    }
+
+private:
+    bool m_shown = false;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -36,6 +56,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_logPath = QString::fromLocal8Bit(argv[1]);
     QString version = QStringLiteral(PROBE_VERSION);
+    bool window = false;
+    for (int i = 2; i < argc; ++i)
+        window = window || std::strcmp(argv[i], "--window") == 0;
     for (int i = 2; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0)
             version = QString::fromLocal8Bit(argv[i + 1]);
@@ -54,6 +77,11 @@ int main(int argc, char **argv)
                      });
     if (app.isPrimaryInstance())
         writeLog("primary PID " + QByteArray::number(QCoreApplication::applicationPid()));
+    ProbeWindow probeWindow;
+    if (window) {
+        probeWindow.resize(200, 100);
+        probeWindow.show();
+    }
 
     QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "downloader.h"
+#include "fixturebytes.h"
 #include "messageboxanswers.h"
 #include "testfiles.h"
 #include "testhttpserver.h"
@@ -136,6 +137,8 @@ private slots:
     void halfwayThenMandatoryCancel_data();
     void halfwayThenMandatoryCancel();
     void cancelBeforeStart();
+    void unfinishedLeavesNoPart_data();
+    void unfinishedLeavesNoPart();
     void writeFails_data();
     void writeFails();
     void largeDownloadStaysOutOfMemory();
@@ -491,6 +494,59 @@ void TestDownloader::cancelBeforeStart()
         QCOMPARE(m_quits, mandatory ? 1 : 0);
         QVERIFY(boxes.seen.isEmpty());
     }
+}
+
+void TestDownloader::unfinishedLeavesNoPart_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("server answers Not Found") << "not found";
+    QTest::newRow("connection lost halfway") << "lost";
+    QTest::newRow("cancelled halfway") << "cancelled";
+    // Put there by somebody else once the download had started.
+    QTest::newRow("not found, another's file at the part name") << "not found, planted";
+}
+
+// A download that does not end complete leaves no ".part" file behind:
+// nothing resumes one, and it would only fill the download folder. A file
+// that was not this download's stays as it was.
+void TestDownloader::unfinishedLeavesNoPart()
+{
+    QFETCH(QString, ending);
+
+    const QByteArray content = randomBytes(3670016);
+    auto server = std::make_unique<TestHttpServer>();
+    TestHttpServer::Response file;
+    file.body = content;
+    file.pauseAt = content.size() / 2;
+    server->serve("/setup.bin", file);
+
+    Downloader downloader;
+    prepare(downloader, content);
+    QSignalSpy finished(&downloader, &Downloader::downloadFinished);
+    const bool notFound = ending.startsWith(QLatin1String("not found"));
+    downloader.startDownload(server->url(notFound ? "/missing" : "/setup.bin"));
+    const QString part = folder() + QStringLiteral("/setup.bin.part");
+    const bool planted = ending.endsWith(QLatin1String("planted"));
+    if (planted)
+        QVERIFY(fixtures::bytes::writeFile(part, "somebody else's"));
+    if (!notFound)
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part).size(), qint64(content.size() / 2), 30000);
+
+    MessageBoxAnswers boxes({QMessageBox::Yes});
+    if (ending == QLatin1String("cancelled"))
+        child<QPushButton>(&downloader, "stopButton")->click();
+    else if (ending == QLatin1String("lost"))
+        server.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 30000);
+    QCOMPARE(boxes.seen.at(0).text, ending == QLatin1String("cancelled")
+                                        ? QStringLiteral("Are you sure you want to cancel the download?")
+                                        : cannotExecute);
+    QTest::qWait(200);
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(testsupport::folderEntries(folder()), planted ? QStringList{"setup.bin.part"} : QStringList());
+    if (planted)
+        QCOMPARE(testsupport::fileBytes(part), QByteArray("somebody else's"));
 }
 
 void TestDownloader::writeFails_data()

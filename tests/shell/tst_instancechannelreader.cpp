@@ -4,6 +4,7 @@
 
 #include "instancechannelreader.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -49,8 +50,9 @@ QStringList readAll(const QByteArrayList &pieces, qsizetype *largestPending = nu
     InstanceChannelReader reader(kKey);
     QStringList seen;
     for (const QByteArray &piece : pieces) {
-        reader.append(piece);
-        for (;;) {
+        // The reader keeps what one frame lacks; the rest is offered again.
+        for (QByteArrayView rest(piece);;) {
+            rest = rest.sliced(reader.append(rest));
             const ChannelFrame frame = reader.next();
             if (frame.kind == ChannelFrame::NeedMore)
                 break;
@@ -92,6 +94,7 @@ private slots:
     void frames();
     void refusalIsFinal();
     void framesOfTheClientSide();
+    void floodStaysInTheDevice();
 };
 
 void InstanceChannelReaderTest::frames_data()
@@ -186,6 +189,44 @@ void InstanceChannelReaderTest::framesOfTheClientSide()
     QCOMPARE(seen.size(), 2 + 2 * 20000);
     QCOMPARE(seen.last(), QStringLiteral("message 4 3139393939"));
     QVERIFY2(largest < 16, qPrintable(QString::number(largest)));
+}
+
+// A client that sends far more than a frame at once: the reader takes from
+// the device only what the awaited frame lacks, and the rest waits there.
+void InstanceChannelReaderTest::floodStaysInTheDevice()
+{
+    constexpr int kMessages = 5000;
+    constexpr qsizetype kMessageSize = 100;
+    QByteArray flood = framed(hello(kKey, 3, 4));
+    for (int i = 0; i < kMessages; ++i)
+        flood += framed(QByteArray(kMessageSize, char('a' + i % 26)));
+    QBuffer device(&flood);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+
+    InstanceChannelReader reader(kKey);
+    int messages = 0;
+    qsizetype held = 0;
+    QByteArray last;
+    for (ChannelFrame frame = reader.readFrom(&device); frame.kind != ChannelFrame::NeedMore;
+         frame = reader.readFrom(&device)) {
+        QVERIFY(frame.kind != ChannelFrame::Refused);
+        held = std::max(held, reader.pendingBytes());
+        if (frame.kind == ChannelFrame::Message) {
+            ++messages;
+            last = frame.message;
+        }
+    }
+    QCOMPARE(messages, kMessages);
+    QCOMPARE(last, QByteArray(kMessageSize, char('a' + (kMessages - 1) % 26)));
+    QVERIFY2(held <= kMessageSize, qPrintable(QString::number(held)));
+    QCOMPARE(device.bytesAvailable(), qint64(0));
+
+    // Whatever the caller offers at once, the reader keeps one frame's worth.
+    InstanceChannelReader offered(kKey);
+    QCOMPARE(offered.append(flood), qsizetype(InstanceChannelReader::headerSize));
+    QCOMPARE(offered.next().kind, ChannelFrame::Header);
+    QCOMPARE(offered.append(QByteArrayView(flood).sliced(8)), qsizetype(kKey.size() + 11));
+    QCOMPARE(offered.pendingBytes(), qsizetype(kKey.size() + 11));
 }
 
 VELLUMIX_TEST_MAIN(InstanceChannelReaderTest)

@@ -11,9 +11,11 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSharedMemory>
-#include <QSystemSemaphore>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -117,24 +119,31 @@ QByteArray recordBytes(qint64 pid, const QByteArray &userName)
     return bytes;
 }
 
-// The block under its lock, or nothing when there is none.
-QByteArray readBlock(const QString &key)
+// The guard's block for the key, not attached yet; by default the one in the
+// case's temporary folder.
+std::unique_ptr<QSharedMemory> guardBlock(const QString &key, const QString &folder = QDir::tempPath())
 {
-    QSharedMemory block(key);
-    if (!block.attach(QSharedMemory::ReadOnly) || !block.lock())
-        return {};
-    const QByteArray bytes(static_cast<const char *>(block.constData()), block.size());
-    block.unlock();
-    return bytes;
+    auto block = std::make_unique<QSharedMemory>();
+    block->setNativeKey(guardPaths(folder, key).block);
+    return block;
 }
 
-// SysV segments and semaphores outlive a killed process; leave none behind.
-void removeLeftovers(const QString &key)
+// The block under the guard's lock, or nothing when there is none.
+QByteArray readBlock(const QString &key)
 {
-    QSharedMemory block(key);
-    if (block.attach())
-        block.detach();
-    QSystemSemaphore lock(key, 1, QSystemSemaphore::Create);
+    QLockFile lock(guardPaths(QDir::tempPath(), key).lock);
+    const auto block = guardBlock(key);
+    if (!lock.tryLock(kWaitMs) || !block->attach(QSharedMemory::ReadOnly))
+        return {};
+    return QByteArray(static_cast<const char *>(block->constData()), block->size());
+}
+
+// SysV segments outlive a killed process; leave none behind.
+void removeLeftovers(const QString &key, const QString &folder)
+{
+    const auto block = guardBlock(key, folder);
+    if (block->attach())
+        block->detach();
 }
 
 QByteArray frameHeader(qint64 length)
@@ -169,30 +178,35 @@ QString copyProbeTo(const QString &folder)
     return target;
 }
 
+// Asks a process that still runs to end, and kills it when it does not.
+void endProcess(QProcess &process, void (QProcess::*ask)())
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    (process.*ask)();
+    if (!process.waitForFinished(kWaitMs)) {
+        process.kill();
+        process.waitForFinished(kWaitMs);
+    }
+}
+
 // One run of the probe program; killed if a test leaves it running.
 class Probe
 {
 public:
     Probe(const QString &executable, const QString &logPath, const QStringList &arguments = {},
-          std::function<void()> childSetup = {})
+          std::function<void()> childSetup = {},
+          const QProcessEnvironment &environment = QProcessEnvironment(QProcessEnvironment::InheritFromParent))
         : m_log(logPath)
     {
         if (childSetup)
             m_process.setChildProcessModifier(childSetup);
+        m_process.setProcessEnvironment(environment);
         m_process.start(executable, QStringList{logPath} + arguments);
     }
     // Ends a probe still running the way the program ends, so that it takes
     // its entry and lock with it; kills it only when it does not listen.
-    ~Probe()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(kWaitMs)) {
-            m_process.kill();
-            m_process.waitForFinished(kWaitMs);
-        }
-    }
+    ~Probe() { endProcess(m_process, &QProcess::closeWriteChannel); }
 
     QByteArrayList log() const
     {
@@ -299,13 +313,12 @@ bool isSocketAt(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
-// The guard's socket and the key files of its block and lock in a folder.
+// The guard's files in a folder (all named after the key), with any that the
+// toolkit names itself.
 QStringList guardFilesIn(const QString &folder, const QString &key)
 {
-    QStringList found = QDir(folder).entryList({QStringLiteral("qipc_*")}, QDir::Files | QDir::System);
-    if (isSocketAt(folder + QLatin1Char('/') + key))
-        found << key;
-    return found;
+    return QDir(folder).entryList({key + QLatin1Char('*'), QStringLiteral("qipc_*")}, QDir::Files | QDir::System,
+                                  QDir::Name);
 }
 
 // The first lines a start that failed wrote, from the named one on.
@@ -320,16 +333,15 @@ bool failedWith(QProcess &process, const QByteArray &line)
     return true;
 }
 
-// A block of another user under the name the key gives in the temporary
-// folder, readable and writable by its owner only, as a hostile local user
-// would leave it for the next start to find.
+// A block of another user under the name the key gives in a folder, readable
+// and writable by its owner only, as a hostile local user would leave it for
+// the next start to find.
 class PlantedBlock
 {
 public:
-    PlantedBlock(const QString &key, uid_t owner)
+    PlantedBlock(const QString &folder, const QString &key, uid_t owner)
     {
-        // The toolkit's own name for the key file, where the key makes it.
-        const QString keyFile = QSharedMemory(key).nativeKey();
+        const QString keyFile = guardPaths(folder, key).block;
         QFile file(keyFile);
         if (!file.open(QIODevice::WriteOnly))
             return;
@@ -424,6 +436,73 @@ private:
     bool m_changed = false;
 };
 
+// A virtual X server for as long as this lives; no display where none starts.
+class VirtualScreen
+{
+public:
+    VirtualScreen()
+    {
+        const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (server.isEmpty())
+            return;
+        // The server picks a free display itself and writes its number once
+        // it accepts clients.
+        m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
+                                QStringLiteral("tcp")});
+        while (!m_server.canReadLine() && m_server.waitForReadyRead(kWaitMs)) {
+        }
+        const QByteArray number = m_server.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = QLatin1Char(':') + QString::fromLatin1(number);
+    }
+    ~VirtualScreen() { endProcess(m_server, &QProcess::terminate); }
+    VirtualScreen(const VirtualScreen &) = delete;
+    VirtualScreen &operator=(const VirtualScreen &) = delete;
+
+    QString display() const { return m_display; }
+    // A probe's environment on this screen, with every change of its process
+    // environment noted in the watch file.
+    QProcessEnvironment probeEnvironment(const QString &watchFile) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ENV_WATCH));
+        environment.insert(QStringLiteral("VELLUMIX_ENVWATCH_LOG"), watchFile);
+        // The watcher comes before a sanitizer's runtime; it replaces nothing
+        // of the runtime's own.
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
+        return environment;
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+int threadCount(qint64 pid)
+{
+    return int(QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// The environment changes a watch file noted while the process had more than
+// one thread; empty when the watcher never ran.
+QByteArrayList changesWithThreads(const QString &watchFile, bool *watched)
+{
+    QByteArrayList lines = testsupport::fileBytes(watchFile).split('\n');
+    lines.removeAll(QByteArray());
+    *watched = !lines.isEmpty() && lines.first().startsWith("watching ");
+    QByteArrayList late;
+    for (const QByteArray &line : std::as_const(lines)) {
+        if (!line.startsWith("watching ") && line.mid(line.lastIndexOf(' ') + 1).toInt() != 1)
+            late << line;
+    }
+    return late;
+}
+
 enum RuntimeFolderSetup { PrivateFolder, RegularFile, FolderOpenToOthers, OtherUsersFolder };
 
 enum TakeOverSetup { KilledPrimary, LivePidWithoutServer, SilentPrimary, ReleasedPrimary };
@@ -459,6 +538,7 @@ private slots:
     void descriptorsRunOut();
     void silentClientClosed_data();
     void silentClientClosed();
+    void environmentUntouchedOnX();
 
 private:
     QString tmp() const { return QString::fromLocal8Bit(qgetenv("TMPDIR")); }
@@ -496,12 +576,9 @@ void SingleInstanceTest::init()
 
 void SingleInstanceTest::cleanup()
 {
-    for (const QString &key : std::as_const(m_keys))
-        removeLeftovers(key);
-    for (const QString &folder : std::as_const(m_ipcFolders)) {
-        useTmp(folder);
+    for (const QString &folder : std::as_const(m_ipcFolders) + QStringList{tmp()}) {
         for (const QString &key : std::as_const(m_keys))
-            removeLeftovers(key);
+            removeLeftovers(key, folder);
     }
     if (m_hadRuntime)
         qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
@@ -530,9 +607,9 @@ void SingleInstanceTest::recordAndSocket()
     QCOMPARE(info.st_mode & 0777, mode_t(0700));
 
     // Stay attached so that the block outlives the probe.
-    QSharedMemory block(key);
-    QVERIFY2(block.attach(QSharedMemory::ReadOnly), qPrintable(block.errorString()));
-    QCOMPARE(block.size(), kRecordSize);
+    const auto block = guardBlock(key);
+    QVERIFY2(block->attach(QSharedMemory::ReadOnly), qPrintable(block->errorString()));
+    QCOMPARE(block->size(), kRecordSize);
     const QByteArray live = readBlock(key);
     QCOMPARE(live.toHex(), recordBytes(primary.pid(), loginName(::geteuid()).toUtf8()).toHex());
 
@@ -640,6 +717,17 @@ void SingleInstanceTest::rawClient_data()
     QTest::newRow("hello and message in one write")
         << QByteArrayList{header + reconnect + frameHeader(0) + frameHeader(3) + "abc"} << false << 6 << false
         << QByteArrayList{"receivedMessage 7 ", "receivedMessage 7 616263"};
+    // Far more than the primary's socket holds at once: the rest waits in
+    // the client's write until the primary has read its way down to it.
+    QByteArray flood = header + reconnect;
+    QByteArrayList floodLogged;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray message(4096, char('a' + i % 26));
+        flood += frameHeader(message.size()) + message;
+        floodLogged << "receivedMessage 7 " + message.toHex();
+    }
+    QTest::newRow("hello and 1.2 MB of messages in one write")
+        << QByteArrayList{flood} << false << 2 + 2 * 300 << false << floodLogged;
     // A hello frame that the connection's close catches still in the buffer
     // is no message.
     QTest::newRow("half a hello, then close")
@@ -715,7 +803,8 @@ void SingleInstanceTest::takeOver()
     m_keys << key;
     const QByteArray user = loginName(::geteuid()).toUtf8();
     std::unique_ptr<Probe> old;
-    QSharedMemory block(key);
+    const auto block = guardBlock(key);
+    QLockFile lock(guardPaths(tmp(), key).lock);
     QLocalServer silent;
 
     switch (setup) {
@@ -727,11 +816,11 @@ void SingleInstanceTest::takeOver()
     case LivePidWithoutServer:
     case SilentPrimary: {
         // This test process stands in as a live primary.
-        QVERIFY2(block.create(kRecordSize), qPrintable(block.errorString()));
-        QVERIFY(block.lock());
+        QVERIFY2(block->create(kRecordSize), qPrintable(block->errorString()));
+        QVERIFY(lock.tryLock(kWaitMs));
         const QByteArray bytes = recordBytes(QCoreApplication::applicationPid(), user);
-        std::memcpy(block.data(), bytes.constData(), size_t(bytes.size()));
-        block.unlock();
+        std::memcpy(block->data(), bytes.constData(), size_t(bytes.size()));
+        lock.unlock();
         if (setup == SilentPrimary) {
             silent.setSocketOptions(QLocalServer::UserAccessOption);
             QVERIFY(silent.listen(tmp() + QLatin1Char('/') + key));
@@ -843,7 +932,7 @@ void SingleInstanceTest::noTimeLeftNeverWaits()
     QVERIFY(silent.listen(tmp() + QStringLiteral("/silent")));
 
     SingleInstanceApplicationPrivate client(nullptr);
-    client.serverPath = silent.fullServerName();
+    client.paths.server = silent.fullServerName();
     QVERIFY(!client.connectToRunningInstance(timeoutMs, NewInstanceHello));
     QVERIFY(!client.writeFramedMessage(timeoutMs, "message"));
 }
@@ -865,16 +954,24 @@ void SingleInstanceTest::blockCannotBeCreated()
 
 void SingleInstanceTest::plantedBlock_data()
 {
-    QTest::addColumn<bool>("runtimeFolder");
-    QTest::newRow("only the temporary folder: the start ends with status 1") << false;
-    QTest::newRow("private runtime folder: the block is not in the way") << true;
+    QTest::addColumn<bool>("lockFile");      // the record's lock file is planted, not the block
+    QTest::addColumn<bool>("runtimeFolder"); // nobody has a private runtime folder
+    QTest::addColumn<QByteArray>("failure"); // the first line of a start that fails; empty: it runs
+
+    QTest::newRow("only the temporary folder: the start ends with status 1")
+        << false << false << QByteArray("SingleInstanceApplication: Unable to attach to shared memory block.");
+    QTest::newRow("a lock file that never comes free: status 1, no hang")
+        << true << false << QByteArray("SingleInstanceApplication: Unable to create block.");
+    QTest::newRow("private runtime folder: the block is not in the way") << false << true << QByteArray();
 }
 
-// Root may attach any block, so the start that finds another user's block
-// runs as nobody.
+// Root may attach any block and remove any file, so the start that finds
+// another user's block or lock file runs as nobody.
 void SingleInstanceTest::plantedBlock()
 {
+    QFETCH(bool, lockFile);
     QFETCH(bool, runtimeFolder);
+    QFETCH(QByteArray, failure);
     if (!testsupport::runningAsRoot())
         QSKIP("planting another user's block and starting a probe as nobody need root");
     const QString shared = makeSharedTmp();
@@ -884,8 +981,19 @@ void SingleInstanceTest::plantedBlock()
     useTmp(shared);
     const QString key = guardKey(program, QStringLiteral(PROBE_VERSION), loginName(kNobody));
     m_keys << key;
-    const PlantedBlock planted(key, kStranger);
-    QVERIFY(planted.isValid());
+    std::unique_ptr<PlantedBlock> planted;
+    if (lockFile) {
+        // Held, by its own word, by a process that lives as long as the system.
+        const QString path = guardPaths(shared, key).lock;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\nsystemd\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        file.close();
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), kStranger, kStranger), 0);
+    } else {
+        planted = std::make_unique<PlantedBlock>(shared, key, kStranger);
+        QVERIFY(planted->isValid());
+    }
 
     const QString runtime = m_base->path() + QStringLiteral("/runtime");
     if (runtimeFolder) {
@@ -897,10 +1005,10 @@ void SingleInstanceTest::plantedBlock()
     }
     const std::unique_ptr<Probe> probe = startAsNobody(program, shared + QStringLiteral("/nobody.log"));
 
-    if (!runtimeFolder) {
+    if (!failure.isEmpty()) {
         // Not a crash: the status and the two lines the guard promises.
         QCOMPARE(probe->waitForExit(), 1);
-        QVERIFY(failedWith(probe->process(), "SingleInstanceApplication: Unable to attach to shared memory block."));
+        QVERIFY(failedWith(probe->process(), failure));
         QVERIFY(probe->log().isEmpty());
         return;
     }
@@ -921,8 +1029,8 @@ void SingleInstanceTest::runtimeFolder_data()
     QTest::newRow("another user's folder") << OtherUsersFolder << false;
 }
 
-// The guard's socket and key files go to the user's runtime folder when only
-// the user can enter it; anywhere else they stay in the temporary folder.
+// The guard's socket and files go to the user's runtime folder when only the
+// user can enter it; anywhere else they stay in the temporary folder.
 void SingleInstanceTest::runtimeFolder()
 {
     QFETCH(RuntimeFolderSetup, setup);
@@ -957,10 +1065,11 @@ void SingleInstanceTest::runtimeFolder()
     Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"));
     QVERIFY(primary.waitPrimary());
     const QString inside = used ? runtime : tmp();
-    const QStringList files = guardFilesIn(inside, key);
-    QVERIFY2(files.contains(key), qPrintable(files.join(QLatin1Char(' '))));
-    QVERIFY2(files.filter(QStringLiteral("qipc_sharedmemory_")).size() == 1, qPrintable(files.join(QLatin1Char(' '))));
-    QVERIFY2(files.filter(QStringLiteral("qipc_systemsem_")).size() == 1, qPrintable(files.join(QLatin1Char(' '))));
+    // The lock file is there only while a start holds it.
+    const GuardPaths paths = guardPaths(inside, key);
+    QVERIFY(isSocketAt(paths.server));
+    QCOMPARE(guardFilesIn(inside, key),
+             (QStringList{QFileInfo(paths.server).fileName(), QFileInfo(paths.block).fileName()}));
     if (used)
         QCOMPARE(guardFilesIn(tmp(), key), QStringList());
     else if (QFileInfo(runtime).isDir())
@@ -1055,6 +1164,47 @@ void SingleInstanceTest::silentClientClosed()
     QCOMPARE(client.acks(), 4);
     QVERIFY(client.connected());
     QVERIFY(primary.waitForLine("receivedMessage 0 6869"));
+}
+
+// On a real window system the toolkit runs threads of its own from the moment
+// the application object exists (the X connection's event reader, the
+// theme's D-Bus): the guard must not change the process environment then,
+// while a getenv in one of them may read it. A private runtime folder is the
+// case where the guard's files go elsewhere than the temporary folder.
+void SingleInstanceTest::environmentUntouchedOnX()
+{
+    const VirtualScreen screen;
+    if (screen.display().isEmpty())
+        QSKIP("no virtual X server starts here (Xvfb, scripts/install-deps.sh)");
+    const QString runtime = m_base->path() + QStringLiteral("/runtime");
+    QVERIFY(QDir().mkpath(runtime) && ::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    m_ipcFolders << runtime;
+    const QString key = probeKey();
+    m_keys << key;
+
+    const QString primaryWatch = m_base->path() + QStringLiteral("/primary.env");
+    const QString secondWatch = m_base->path() + QStringLiteral("/second.env");
+    Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"), {QStringLiteral("--window")}, {},
+                  screen.probeEnvironment(primaryWatch));
+    QVERIFY(primary.waitPrimary());
+    QVERIFY(primary.waitForLine("window shown"));
+    QVERIFY2(threadCount(primary.pid()) > 1, "the toolkit runs no thread of its own here");
+    QVERIFY(isSocketAt(guardPaths(runtime, key).server));
+
+    Probe second(QStringLiteral(GUARD_PROBE), logPath("second"), {QStringLiteral("--window")}, {},
+                 screen.probeEnvironment(secondWatch));
+    QCOMPARE(second.waitForExit(), 0);
+    QVERIFY(primary.waitForLine("instanceStarted"));
+    QCOMPARE(second.count("window shown"), 0);
+    QCOMPARE(primary.quit(), 0);
+
+    for (const QString &watchFile : {primaryWatch, secondWatch}) {
+        bool watched = false;
+        const QByteArrayList late = changesWithThreads(watchFile, &watched);
+        QVERIFY2(watched, qPrintable(watchFile + QStringLiteral(": the watcher never ran")));
+        QVERIFY2(late.isEmpty(), late.join(", ").constData());
+    }
 }
 
 VELLUMIX_TEST_MAIN(SingleInstanceTest)

@@ -4,8 +4,9 @@
 //
 // The properties panel translates its titles once per process and the menus
 // are built once, so each language is looked at by a copy of this program of
-// its own (VELLUMIX_TEXTFITS_LANGUAGE). That copy builds the pages and dialogs
-// at their real sizes and prints one line per text that does not fit:
+// its own (VELLUMIX_TEXTFITS_LANGUAGE). That copy shows the pages, dialogs,
+// progress dialogs and message boxes at their real sizes and prints one line
+// per text that does not fit:
 //   overflow <tab> language <tab> window <tab> object <tab> text <tab> needed <tab> available
 // With VELLUMIX_TEXTFITS_GRAB set to a folder it also saves a picture of each
 // window there (scripts/grab-windows.sh).
@@ -28,22 +29,28 @@
 #include "iqexportdialog.h"
 #include "iqiconcomposerdialog.h"
 #include "iqimagefile.h"
+#include "iqpresetmgr.h"
 #include "iqsettings.h"
+#include "jobprogressdialog.h"
 #include "languages.h"
+#include "qsettingsframe.h"
 #include "updater.h"
 
+#include <QActionGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QHash>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTemporaryDir>
-#include <QTextLayout>
-#include <QtMath>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -69,11 +76,18 @@ const char kGrabVariable[] = "VELLUMIX_TEXTFITS_GRAB";
 // as wide as each other, so its size reads as wide as 4000 x 3000 does, and
 // the sanitizer builds decode it in reasonable time), a second picture for
 // the lists, a short animation for Save As' option row, and an output folder
-// deep enough that its path outgrows every field.
+// deep enough that its path outgrows every field. A batch of a small picture
+// and two files that only look like photos ends in the warning that names
+// what was not converted.
 const QString kPhoto = QStringLiteral("IMG_0001.jpg");
 const QString kSecond = QStringLiteral("IMG_0002.png");
 const QString kAnimation = QStringLiteral("Animation.gif");
+const QString kSmall = QStringLiteral("Small.png");
+const QStringList kUnreadable = {QStringLiteral("IMG_0003.jpg"), QStringLiteral("PANO_20260712_183344.jpg")};
 const QString kDeepFolder = QStringLiteral("Pictures/Holidays 2026/Family album for the website/Converted copies");
+// A file the long jobs are at work on: its path is far wider than the
+// widest progress dialog.
+const QString kDeepFile = kDeepFolder + QStringLiteral("/Selected for printing in full size/") + kPhoto;
 
 bool writeFiles(const QDir &folder)
 {
@@ -87,9 +101,14 @@ bool writeFiles(const QDir &folder)
         return false;
     QImage second(1200, 800, QImage::Format_RGB32);
     second.fill(QColor(40, 180, 60));
+    for (const QString &name : kUnreadable) {
+        QFile unreadable(folder.filePath(name));
+        if (!unreadable.open(QIODevice::WriteOnly) || unreadable.write("not a picture") < 0)
+            return false;
+    }
     const QList<QImage> frames = fixtures::animationFrames(QSize(64, 48), {Qt::red, Qt::green, Qt::blue});
-    return second.save(folder.filePath(kSecond)) && fixtures::makeAnimatedGif(folder.filePath(kAnimation), frames,
-                                                                               {100, 100, 100})
+    return second.save(folder.filePath(kSecond)) && second.scaled(64, 48).save(folder.filePath(kSmall))
+           && fixtures::makeAnimatedGif(folder.filePath(kAnimation), frames, {100, 100, 100})
            && folder.mkpath(kDeepFolder);
 }
 
@@ -97,8 +116,9 @@ bool writeFiles(const QDir &folder)
 class LanguageWalk
 {
 public:
-    LanguageWalk(const QString &code, const QDir &files, const QString &grabFolder)
+    LanguageWalk(const QString &code, int language, const QDir &files, const QString &grabFolder)
         : code(code)
+        , language(language)
         , files(files)
         , grabFolder(grabFolder)
     {
@@ -109,13 +129,22 @@ public:
 private:
     void look(const QString &window, QWidget *widget);
     void grab(const QString &window, QWidget *widget);
+    template<typename Modal>
+    void lookAtModal(const QString &window, const std::function<void()> &open,
+                     const std::function<void(Modal *)> &answer);
     QString path(const QString &name) const { return files.absoluteFilePath(name); }
     bool showOnBrowser(ShownWindow &shown);
     void lookAtPropertyRows(QWidget *browser);
     void lookAtDialogs(QWidget *page);
+    void lookAtProgress(const QString &window, const char *context, const char *label, const char *cancel,
+                        int files, QWidget *page);
+    void lookAtNotConverted(IQEditingFrame *page);
+    void lookAtPresetBoxes(QWidget *page);
+    void lookAtRestartBox(QWidget *window);
     void lookAtUpdateWindows();
 
     QString code;
+    int language; // its QLocale::Language
     QDir files;
     QString grabFolder;
     int grabs = 0;
@@ -145,6 +174,26 @@ void LanguageWalk::grab(const QString &window, QWidget *widget)
         fprintf(stdout, "error\tcannot save %s\n", qPrintable(file));
 }
 
+// Opens a modal window with `open`, looks at it once it shows and lets
+// `answer` close it.
+template<typename Modal>
+void LanguageWalk::lookAtModal(const QString &window, const std::function<void()> &open,
+                               const std::function<void(Modal *)> &answer)
+{
+    testsupport::ModalAnswer<Modal> modal([&](Modal *shown) {
+        look(window, shown);
+        answer(shown);
+    });
+    open();
+    if (!modal.seen)
+        fprintf(stdout, "error\tno %s\n", qPrintable(window));
+}
+
+void clickOk(QMessageBox *box)
+{
+    box->button(QMessageBox::Ok)->click();
+}
+
 bool LanguageWalk::showOnBrowser(ShownWindow &shown)
 {
     if (!shown.dropFiles({path(kPhoto), path(kSecond)}))
@@ -157,36 +206,111 @@ bool LanguageWalk::showOnBrowser(ShownWindow &shown)
     return true;
 }
 
-// Where a label draws the baseline of its first line, in its parent's
-// coordinates. The line takes the characters its font lacks from another
-// font, and its ascent and height are then those of the taller one.
-int drawnBaseline(const QLabel *label)
+// The start of a text that stands on its baseline without reaching below
+// it: Latin letters and digits other than g, j, p, q, y and Q, and blanks
+// between them. Empty for a text that runs right to left.
+QString baselineRun(const QString &text)
 {
-    QTextLayout layout(label->text(), label->font());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const QRect area = label->contentsRect();
-    const QRect block = QStyle::alignedRect(Qt::LeftToRight, label->alignment() & Qt::AlignVertical_Mask,
-                                            QSize(area.width(), qCeil(line.height())), area);
-    return label->y() + block.top() + qRound(line.ascent());
+    static const QString below = QStringLiteral("gjpqyQ");
+    if (text.isRightToLeft())
+        return QString();
+    qsizetype end = 0;
+    for (; end < text.size(); ++end) {
+        const QChar c = text.at(end);
+        if (c != QLatin1Char(' ') && (c.unicode() > 127 || !c.isLetterOrNumber() || below.contains(c)))
+            break;
+    }
+    return text.left(end).trimmed();
+}
+
+int inkContrast(QRgb pixel, QRgb background)
+{
+    return std::max({std::abs(qRed(pixel) - qRed(background)), std::abs(qGreen(pixel) - qGreen(background)),
+                     std::abs(qBlue(pixel) - qBlue(background)), std::abs(qAlpha(pixel) - qAlpha(background))});
+}
+
+// Where a text's baseline is drawn, read off the picture: the lowest row
+// inked at least half as strongly as the text's strongest pixel, from the
+// text's first inked column to `runWidth` pixels on. The background is the
+// colour the area shows most. -1 when nothing is drawn there.
+int drawnBaseline(const QImage &picture, const QRect &area, int runWidth)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int strongest = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        strongest = std::max(strongest, inkContrast(it.key(), background));
+    const auto inked = [&](int x, int y) {
+        return strongest > 0 && 2 * inkContrast(picture.pixel(x, y), background) >= strongest;
+    };
+    int first = -1;
+    for (int x = area.left(); x <= area.right() && first < 0; ++x) {
+        for (int y = area.top(); y <= area.bottom() && first < 0; ++y) {
+            if (inked(x, y))
+                first = x;
+        }
+    }
+    int lowest = -1;
+    for (int x = first; first >= 0 && x < std::min(first + runWidth, area.right() + 1); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (inked(x, y))
+                lowest = std::max(lowest, y);
+        }
+    }
+    return lowest;
+}
+
+// How far a run's ink reaches into its last glyph: to that glyph's middle,
+// short of a neighbour that reaches back below it (the underscore after
+// IMG).
+int runWidth(const QLabel *label, const QString &run)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    return metrics.horizontalAdvance(run.chopped(1)) + metrics.horizontalAdvance(run.back()) / 2;
 }
 
 // Each property row reads as one line: its title and its value stand on one
-// baseline, also where the title's script comes from another font.
+// baseline, also where the title's script comes from another font whose
+// line is taller. Read from a picture of the rows, where the Latin letters
+// and digits of both texts end (a Japanese title such as that of ISO starts
+// with Latin letters drawn on its line's baseline).
 void LanguageWalk::lookAtPropertyRows(QWidget *browser)
 {
     const auto *grid = browser->findChild<FileInfoFrame *>()->findChild<QGridLayout *>();
-    for (int row = 0; grid && row < grid->rowCount(); ++row) {
+    QWidget *rows = grid ? grid->parentWidget() : nullptr;
+    if (!rows) {
+        fprintf(stdout, "error\tno property rows\n");
+        return;
+    }
+    const QImage picture = rows->grab().toImage();
+    const auto area = [rows](const QLabel *label) { return QRect(label->mapTo(rows, QPoint(0, 0)), label->size()); };
+    int checked = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
         const QLayout *line = grid->itemAtPosition(row, 0)->layout();
         const auto *title = qobject_cast<QLabel *>(line->itemAt(0)->widget());
         const auto *value = qobject_cast<QLabel *>(line->itemAt(line->count() - 1)->widget());
-        const int offset = drawnBaseline(value) - drawnBaseline(title);
-        if (offset != 0)
+        const QString titleRun = baselineRun(title->text());
+        const QString valueRun = baselineRun(value->text());
+        if (titleRun.isEmpty() || valueRun.isEmpty())
+            continue;
+        ++checked;
+        const int titleBaseline = drawnBaseline(picture, area(title), runWidth(title, titleRun));
+        const int valueBaseline = drawnBaseline(picture, area(value), runWidth(value, valueRun));
+        if (titleBaseline != valueBaseline)
             fprintf(stdout, "overflow\t%s\tbrowser page\t%s\t%s\t%d\t%d\tthe value stands %d px off its title's baseline\n",
-                    qPrintable(code), qPrintable(title->text()), qPrintable(value->text()), drawnBaseline(value),
-                    drawnBaseline(title), offset);
+                    qPrintable(code), qPrintable(title->text()), qPrintable(value->text()), valueBaseline,
+                    titleBaseline, valueBaseline - titleBaseline);
     }
+    if (checked == 0)
+        fprintf(stdout, "error\tno property row with Latin letters in both title and value\n");
     fflush(stdout);
 }
 
@@ -221,6 +345,103 @@ void LanguageWalk::lookAtDialogs(QWidget *page)
             look(kind == 0 ? QStringLiteral("icon composer ico") : QStringLiteral("icon composer icns"), &composer);
         composer.close();
     }
+
+    lookAtProgress(QStringLiteral("batch progress"), "IQEditingFrame", "Convert", "Cancel", int(pictures.size()),
+                   page);
+    // Save As of a still image: a busy bar under the job's name.
+    lookAtProgress(QStringLiteral("save as progress"), "IQEditingFrame", "Save As", nullptr, 0, page);
+}
+
+// A long job's progress dialog as the page that runs the job builds it, with
+// that page's texts, at work on the deep file: the label shows its path.
+void LanguageWalk::lookAtProgress(const QString &window, const char *context, const char *label,
+                                  const char *cancel, int files, QWidget *page)
+{
+    JobProgressDialog progress(QCoreApplication::translate(context, label),
+                               cancel ? QCoreApplication::translate(context, cancel) : QString(), 0, files, page);
+    progress.show();
+    if (QTest::qWaitForWindowExposed(&progress)) {
+        if (files > 0)
+            progress.showProgress(1, path(kDeepFile));
+        look(window, &progress);
+    }
+    progress.finish();
+}
+
+// A batch of a picture and two files that cannot be read, into a folder of
+// this walk's own.
+void LanguageWalk::lookAtNotConverted(IQEditingFrame *page)
+{
+    QTemporaryDir output;
+    BatchOutputOptions::instance()->outputDir = output.path();
+    QStringList batch = {path(kSmall)};
+    for (const QString &name : kUnreadable)
+        batch << path(name);
+    page->setItems(batch, 0);
+    testsupport::ModalAnswer<IQBatchDialog> convert([](IQBatchDialog *dialog) {
+        QTest::mouseClick(testsupport::control<QPushButton>(dialog, "convertButton"), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    lookAtModal<QMessageBox>(
+        QStringLiteral("not converted box"),
+        [page] { QTest::mouseClick(testsupport::control<QPushButton>(page, "batchButn"), Qt::LeftButton); }, clickOk);
+}
+
+// The preset name dialog, and what Add says to a missing name, to a name
+// that is taken and when the preset database cannot be written.
+void LanguageWalk::lookAtPresetBoxes(QWidget *page)
+{
+    auto *presets = page->findChild<QSettingsFrame *>();
+    auto *add = testsupport::control<QPushButton>(presets, "addPresetButn");
+    const auto addPreset = [this, add](const QString &name, bool lookAtDialog) {
+        return [this, add, name, lookAtDialog] {
+            testsupport::ModalAnswer<QInputDialog> dialog([this, name, lookAtDialog](QInputDialog *shown) {
+                if (lookAtDialog)
+                    look(QStringLiteral("preset name dialog"), shown);
+                shown->setTextValue(name);
+                shown->accept();
+            });
+            QTest::mouseClick(add, Qt::LeftButton);
+        };
+    };
+    lookAtModal<QMessageBox>(QStringLiteral("preset name missing box"), addPreset(QString(), true), clickOk);
+    // The names of the built-in entries are taken too.
+    const QString taken = testsupport::control<QComboBox>(presets, "presetComboBox")->itemText(1);
+    lookAtModal<QMessageBox>(QStringLiteral("preset name taken box"), addPreset(taken, false), clickOk);
+
+    IQPresetMgr *store = IQPresetMgr::instance();
+    store->closeDatabase();
+    QFile database(store->databaseFile());
+    if (!database.open(QIODevice::WriteOnly) || database.write("not a database") < 0)
+        fprintf(stdout, "error\tcannot damage %s\n", qPrintable(database.fileName()));
+    database.close();
+    store->openDatabase();
+    lookAtModal<QMessageBox>(QStringLiteral("preset database box"), addPreset(QStringLiteral("Holidays 2026"), false),
+                             clickOk);
+}
+
+// The box after a choice in the Language menu (of this language; Russian
+// has no entry and takes the first), answered Cancel, since Ok restarts the
+// program. The choice is stored at once: the stored language is put back.
+void LanguageWalk::lookAtRestartBox(QWidget *window)
+{
+    QAction *entry = nullptr;
+    for (const QActionGroup *group : window->findChildren<QActionGroup *>()) {
+        for (QAction *action : group->actions()) {
+            const bool inMenu = action->text() == languageNativeName(action->data().toInt());
+            if (inMenu && (!entry || action->data().toInt() == language))
+                entry = action;
+        }
+    }
+    if (!entry) {
+        fprintf(stdout, "error\tno Language menu\n");
+        return;
+    }
+    const int stored = IQSettings::instance()->language();
+    lookAtModal<QMessageBox>(QStringLiteral("language restart box"), [entry] { entry->trigger(); },
+                             [](QMessageBox *box) { box->button(QMessageBox::Cancel)->click(); });
+    IQSettings::instance()->setLanguage(stored);
 }
 
 void LanguageWalk::lookAtUpdateWindows()
@@ -275,6 +496,7 @@ int LanguageWalk::run()
         look(QStringLiteral("batch rename"), &rename);
     }
     rename.close();
+    lookAtProgress(QStringLiteral("rename progress"), "IQImageBrowserFrame", "Rename", "Cancel", 2, shown.browser());
 
     shown.convert();
     if (!QTest::qWaitFor([&shown] { return shown.editing() && shown.editing()->isVisible(); }))
@@ -289,6 +511,9 @@ int LanguageWalk::run()
         grab(QStringLiteral("option panel"), options->widget());
 
     lookAtDialogs(shown.editing());
+    lookAtPresetBoxes(shown.editing());
+    lookAtNotConverted(shown.editing());
+    lookAtRestartBox(&shown.window);
     lookAtUpdateWindows();
     return 0;
 }
@@ -317,7 +542,7 @@ int walkLanguage(const QString &code)
     }
     IQSettings::instance()->setLastBatchDir(files.absoluteFilePath(kDeepFolder));
     IQSettings::instance()->setLastBatchRenameDir(files.absoluteFilePath(kDeepFolder));
-    return LanguageWalk(code, files, qEnvironmentVariable(kGrabVariable)).run();
+    return LanguageWalk(code, value, files, qEnvironmentVariable(kGrabVariable)).run();
 }
 
 } // namespace
@@ -346,11 +571,15 @@ QProcess *TextFitsTest::startWalk(const QString &code)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kLanguageVariable), code);
     environment.insert(QString::fromLatin1(kFilesVariable), m_files.path());
-    // The copies keep their settings (the output folders they show) in a
-    // home of their own, and fontconfig its cache where it always has.
+    // The copies keep their settings (the output folders they show, the
+    // language each chooses in the Language menu, which no other copy may
+    // start with) in homes of their own, and fontconfig its cache where it
+    // always has.
     if (!environment.contains(QStringLiteral("XDG_CACHE_HOME")))
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), QDir::homePath() + QStringLiteral("/.cache"));
-    environment.insert(QStringLiteral("HOME"), m_home.path());
+    const QString home = m_home.filePath(code);
+    QDir().mkpath(home);
+    environment.insert(QStringLiteral("HOME"), home);
     // Under the sanitizers the walks leave leak checking to the tests that
     // build these windows one by one: the leak suppressions need whole
     // allocation stacks, and recording one for every allocation of sixteen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagesequencereader.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QHash>
@@ -45,15 +46,15 @@ public:
     }
 
 private:
-    class CountingFile : public QFile
+    class CountingFile : public RegularFile
     {
     public:
-        CountingFile(const QString &path, SeekCounter &counter) : QFile(path), m_counter(counter) {}
+        CountingFile(const QString &path, SeekCounter &counter) : RegularFile(path), m_counter(counter) {}
 
         bool seek(qint64 position) override
         {
             m_counter.count(position);
-            return QFile::seek(position);
+            return RegularFile::seek(position);
         }
 
     private:

@@ -106,4 +106,27 @@ inline bool makeOutsideFolder(const QString &outside)
     return QDir().mkpath(outside) && victim.open(QIODevice::WriteOnly) && victim.write("outside") == 7;
 }
 
+// A name taken for a write under test: an entry of one of makeEntry's kinds
+// at folder/name (a folder there holds a file of its own), the folder
+// outside that the links point into, and what both held before the write.
+struct TakenName {
+    QString path;
+    QString outside;
+    QStringList folderBefore;
+    QStringList outsideBefore;
+
+    bool make(const QString &folder, const QString &name, const QString &kind, const QString &outsideFolder)
+    {
+        path = folder + QLatin1Char('/') + name;
+        outside = outsideFolder;
+        if (!QDir().mkpath(folder) || !makeOutsideFolder(outside) || !makeEntry(path, kind, outside))
+            return false;
+        if (kind == QLatin1String("folder") && !makeOutsideFolder(path))
+            return false;
+        folderBefore = folderState(folder);
+        outsideBefore = folderState(outside);
+        return true;
+    }
+};
+
 } // namespace testsupport

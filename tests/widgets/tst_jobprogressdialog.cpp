@@ -1,8 +1,11 @@
 // The long jobs' progress dialog: nothing but the finishing call ends it.
 #include "testsupport.h"
 
+#include "textfit.h"
+
 #include "jobprogressdialog.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,6 +47,8 @@ private slots:
     void onlyFinishEndsExec_data();
     void onlyFinishEndsExec();
     void finishBeforeExec();
+    void longLabel_data();
+    void longLabel();
 };
 
 void TestJobProgressDialog::onlyFinishEndsExec_data()
@@ -138,6 +143,69 @@ void TestJobProgressDialog::finishBeforeExec()
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
+}
+
+void TestJobProgressDialog::longLabel_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("beforeShown");
+
+    const QString deep = QStringLiteral("/home/someone/Pictures/Holidays 2026/Family album for the website/"
+                                        "Selected for printing/Converted copies in full size/IMG_0001.jpg");
+    QTest::newRow("short path") << QStringLiteral("/tmp/IMG_0001.jpg") << true << false;
+    QTest::newRow("path far wider than the dialog") << deep << false << false;
+    QTest::newRow("path far wider, set before the dialog shows") << deep << false << true;
+}
+
+// The label shows the file at work: a path too long for the widest dialog
+// keeps its start and its file name, loses its middle, and is whole in the
+// tool tip; nothing of it is cut at the dialog's edges, also when the dialog
+// gets narrower.
+void TestJobProgressDialog::longLabel()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, whole);
+    QFETCH(bool, beforeShown);
+
+    QWidget page;
+    page.resize(900, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    JobProgressDialog dialog(QStringLiteral("Convert"), QStringLiteral("Cancel"), 0, 3, &page);
+    if (beforeShown)
+        dialog.showProgress(1, path);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (!beforeShown)
+        dialog.showProgress(1, path);
+    QCoreApplication::processEvents();
+
+    const auto *label = dialog.findChild<QLabel *>();
+    QVERIFY(label);
+    QVERIFY(dialog.width() <= 480);
+    if (whole) {
+        QCOMPARE(label->text(), path);
+        QCOMPARE(label->toolTip(), QString());
+    } else {
+        QVERIFY2(label->text().startsWith(QStringLiteral("/home/someone/"))
+                     && label->text().endsWith(QStringLiteral("/IMG_0001.jpg"))
+                     && label->text().contains(QChar(0x2026)),
+                 qPrintable(label->text()));
+        QCOMPARE(label->toolTip(), path);
+    }
+    const auto overflows = [&dialog] {
+        QStringList lines;
+        for (const testsupport::TextOverflow &overflow : testsupport::textOverflows(&dialog))
+            lines << testsupport::describeOverflow(overflow);
+        return lines.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(overflows(), QString());
+
+    dialog.resize(320, dialog.height());
+    QCoreApplication::processEvents();
+    QCOMPARE(overflows(), QString());
+    dialog.finish();
 }
 
 VELLUMIX_TEST_MAIN(TestJobProgressDialog)

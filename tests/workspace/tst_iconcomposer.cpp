@@ -139,6 +139,8 @@ private slots:
     void replaceAnsweredNo();
     void failedSaveKeepsTarget_data();
     void failedSaveKeepsTarget();
+    void takenName_data();
+    void takenName();
 };
 
 void TestIconComposer::initTestCase()
@@ -420,6 +422,60 @@ void TestIconComposer::failedSaveKeepsTarget()
     QCOMPARE(failure.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(folderEntries(folder.path()), QStringList{file});
     QCOMPARE(fileBytes(target), oldBytes);
+}
+
+void TestIconComposer::takenName_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("occupant");
+    for (const int kind : {0, 1}) {
+        for (const char *occupant : {"file", "folder", "link to a file", "dangling link", "link to a folder"})
+            QTest::addRow("%s, %s", kind == 0 ? "ico" : "icns", occupant) << kind << QString::fromLatin1(occupant);
+    }
+}
+
+// Whatever entry holds the icon's name, the chooser asks before it is
+// replaced; Yes puts an icon file of its own there and leaves what a link
+// points to as it was. A folder cannot be replaced: "Save failed.", and the
+// folder stays as it was.
+void TestIconComposer::takenName()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, occupant);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString out = folder.filePath(QStringLiteral("out"));
+    const QString file = kind == 1 ? QStringLiteral("app.icns") : QStringLiteral("app.ico");
+    TakenName taken;
+    QVERIFY(taken.make(out, file, occupant, folder.filePath(QStringLiteral("outside"))));
+
+    IQIconComposerDialog dialog(source(64), kind);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
+    ChooserLook look;
+    ModalAnswer<QFileDialog> chooser(chooseIn(look, out, QStringLiteral("app")));
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("convertButton")), Qt::LeftButton);
+
+    QVERIFY(chooser.seen);
+    const bool isFolder = occupant == QLatin1String("folder");
+    QCOMPARE(boxes.seen.size(), isFolder ? 2 : 1);
+    QCOMPARE(boxes.seen.first().text, file + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    QCOMPARE(boxes.seen.first().buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(boxes.seen.first().defaultButton, QMessageBox::No);
+    QCOMPARE(folderState(taken.outside), taken.outsideBefore);
+    if (isFolder) {
+        QCOMPARE(boxes.seen.at(1).text, QStringLiteral("Save failed."));
+        QCOMPARE(folderState(out), taken.folderBefore);
+        return;
+    }
+    QVERIFY2(entryState(taken.path).startsWith(QStringLiteral("file ")), qPrintable(entryState(taken.path)));
+    QCOMPARE(folderEntries(out), QStringList{file});
+    if (kind == 0)
+        QCOMPARE(icoEntries(taken.path), QStringList({"16x16", "32x32"}));
+    else
+        QCOMPARE(icnsElements(fileBytes(taken.path)).size(), 10);
 }
 
 VELLUMIX_TEST_MAIN(TestIconComposer)

@@ -10,6 +10,7 @@
 #include "animations.h"
 #include "exifjpeg.h"
 #include "fixturebytes.h"
+#include "lossyscans.h"
 
 #include "batchoutputoptions.h"
 #include "iqbatchdialog.h"
@@ -206,7 +207,10 @@ private slots:
     void saveAsSuggestions();
     void saveAsCompleteOnReturn_data();
     void saveAsCompleteOnReturn();
+    void saveAsFailure_data();
     void saveAsFailure();
+    void saveAsOverTakenName_data();
+    void saveAsOverTakenName();
 
     void batch_data();
     void batch();
@@ -251,6 +255,7 @@ void TestLongJobs::initTestCase()
     }
     QVERIFY(fixtures::exifJpegPicture({250, 250}).save(source("square.png")));
     QVERIFY(fixtures::exifJpegPicture({300, 200}).save(source("wide.png")));
+    QVERIFY(fixtures::makeScanWithDamagedPage(source("scan.tif")));
 
     // Large enough that a batch of them outlasts a modal answer's first look.
     QVERIFY(QDir(m_sources.path()).mkdir("big"));
@@ -457,26 +462,101 @@ void TestLongJobs::saveAsCompleteOnReturn()
     }
 }
 
+void TestLongJobs::saveAsFailure_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("option"); // empty where the dialog offers none (a still image)
+    QTest::addColumn<QString>("name");   // empty keeps the suggested one
+    QTest::addColumn<QStringList>("entries"); // what the folder holds afterwards, the folder x.png included
+    QTest::addColumn<bool>("asked");          // the name is taken, so Save As asks before it writes
+
+    QTest::newRow("name taken by a folder") << "photo.jpg" << "" << "x" << QStringList{"x.png"} << true;
+    // The pages that could be written stay, but the save failed.
+    QTest::newRow("every frame, page 2 unreadable")
+        << "scan.tif" << "Export All Frames" << "" << QStringList{"scan_1.png", "scan_3.png", "scan_4.png", "x.png"}
+        << false;
+}
+
 void TestLongJobs::saveAsFailure()
 {
+    QFETCH(QString, fixture);
+    QFETCH(QString, option);
+    QFETCH(QString, name);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, asked);
     QVERIFY(QDir(m_out->path()).mkdir(QStringLiteral("x.png")));
     EditingPage p;
     QVERIFY(p.show());
-    p.page.setItems({source("photo.jpg")}, 0);
+    p.page.setItems({source(fixture)}, 0);
 
-    MessageBoxAnswers boxes({QMessageBox::Ok});
+    // A taken name is asked about first, then the failure shows.
+    MessageBoxAnswers boxes(asked ? QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Ok}
+                                  : QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    const int failure = asked ? 1 : 0;
     ModalAnswer<IQExportDialog> answer([&](IQExportDialog *dialog) {
-        answerSaveAs(dialog, {QString(), QStringLiteral("PNG"), true, QStringLiteral("x")});
+        answerSaveAs(dialog, {option, QStringLiteral("PNG"), true, name});
     });
     QTest::mouseClick(p.control<QPushButton>("exportButton"), Qt::LeftButton);
     QVERIFY(answer.seen);
 
-    QTRY_COMPARE(boxes.texts(), QStringList{"Failed to export file."});
+    QTRY_COMPARE(boxes.seen.size(), failure + 1);
+    QCOMPARE(boxes.seen.at(failure).text, QStringLiteral("Failed to export file."));
     QTest::qWait(300);
-    QCOMPARE(boxes.seen.size(), 1);
-    QCOMPARE(boxes.seen.first().title, QGuiApplication::applicationDisplayName());
-    QCOMPARE(boxes.seen.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(folderEntries(m_out->path()), QStringList{"x.png"});
+    QCOMPARE(boxes.seen.size(), failure + 1);
+    QCOMPARE(boxes.seen.at(failure).title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(boxes.seen.at(failure).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(folderEntries(m_out->path()), entries);
+}
+
+void TestLongJobs::saveAsOverTakenName_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("occupant");
+    for (const char *format : {"PNG", "GIF"}) {
+        for (const char *occupant : {"file", "folder", "link to a file", "dangling link", "link to a folder"})
+            QTest::addRow("%s, %s", format, occupant) << QString::fromLatin1(format) << QString::fromLatin1(occupant);
+    }
+}
+
+// Whatever entry holds the name, Save As asks before it replaces it; the
+// answer Yes puts a picture of its own there, and nothing a link points to
+// changes. A folder cannot be replaced: the save fails, with the page's
+// message, and the folder stays as it was.
+void TestLongJobs::saveAsOverTakenName()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, occupant);
+
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString name = QStringLiteral("odd.") + format.toLower();
+    TakenName taken;
+    QVERIFY(taken.make(m_out->path(), name, occupant, elsewhere.filePath(QStringLiteral("outside"))));
+
+    EditingPage p;
+    QVERIFY(p.show());
+    p.page.setItems({source("odd.png")}, 0);
+    MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
+    ModalAnswer<IQExportDialog> answer(
+        [&](IQExportDialog *dialog) { answerSaveAs(dialog, {QString(), format, false, QString()}); });
+    QTest::mouseClick(p.control<QPushButton>("exportButton"), Qt::LeftButton);
+    QVERIFY(answer.seen);
+
+    const bool folder = occupant == QLatin1String("folder");
+    QTRY_COMPARE(boxes.seen.size(), folder ? 2 : 1);
+    QTest::qWait(100);
+    QCOMPARE(boxes.seen.size(), folder ? 2 : 1);
+    QCOMPARE(boxes.seen.first().text, QDir::toNativeSeparators(taken.path)
+                                          + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    QCOMPARE(folderState(taken.outside), taken.outsideBefore);
+    if (folder) {
+        QCOMPARE(boxes.seen.at(1).text, QStringLiteral("Failed to export file."));
+        QCOMPARE(folderState(m_out->path()), taken.folderBefore);
+        return;
+    }
+    QVERIFY2(entryState(taken.path).startsWith(QStringLiteral("file ")), qPrintable(entryState(taken.path)));
+    QCOMPARE(QImageReader(taken.path).size(), QSize(113, 157));
+    QCOMPARE(folderEntries(m_out->path()), QStringList{name});
 }
 
 // ---------------------------------------------------------------- batch
@@ -580,6 +660,9 @@ void TestLongJobs::batchNotConverted_data()
         << "Files not converted: 2\n\ngarbage.png\nempty.jpg" << 4;
     QTest::newRow("all converted") << QStringList{"odd.png", "square.png", "wide.png", "photo.jpg"} << QString()
                                    << 4;
+    // Three of its four pages are written and stay, yet the scan is named.
+    QTest::newRow("a page of a scan unreadable")
+        << QStringList{"odd.png", "scan.tif"} << "Files not converted: 1\n\nscan.tif" << 4;
 
     QStringList many{"odd.png"};
     QStringList listed;

@@ -1,4 +1,5 @@
 #include "imagecompare.h"
+#include "modalanswer.h"
 #include "optionframetest.h"
 #include "testfiles.h"
 #include "testsupport.h"
@@ -12,9 +13,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -102,6 +106,28 @@ int layoutMinimumWidth(const QWidget *widget)
     return std::min(widget->minimumSizeHint().width(), widget->maximumWidth());
 }
 
+// The sections, their frames and the preset selector's controls that reach
+// past the right edge of the scroll area's viewport.
+QStringList pastTheRight(QWidget *viewport)
+{
+    QList<QWidget *> parts;
+    for (QToolBoxWidget *section : viewport->findChildren<QToolBoxWidget *>())
+        parts << section;
+    for (IQBatchModuleFrame *frame : viewport->findChildren<IQBatchModuleFrame *>())
+        parts << frame;
+    auto *selector = viewport->findChild<QSettingsFrame *>();
+    parts << selector << selector->findChildren<QWidget *>();
+    QStringList past;
+    for (QWidget *part : parts) {
+        const int right = part->mapTo(viewport, QPoint(part->width(), 0)).x();
+        if (part->isVisible() && right > viewport->width())
+            past << QStringLiteral("%1 %2 to %3")
+                        .arg(QLatin1String(part->metaObject()->className()), part->objectName())
+                        .arg(right);
+    }
+    return past;
+}
+
 } // namespace
 
 class TestOptionPanel : public QObject
@@ -120,6 +146,8 @@ private slots:
     void frameEdit();
     void presetChoiceRelayed();
     void framesShowWhole();
+    void longPresetName_data();
+    void longPresetName();
 };
 
 void TestOptionPanel::initTestCase()
@@ -351,6 +379,71 @@ void TestOptionPanel::framesShowWhole()
                                 .arg(layoutMinimumWidth(frame))));
         QVERIFY2(left >= 0 && left + frame->width() <= viewport->width(), qPrintable(section->name));
     }
+}
+
+void TestOptionPanel::longPresetName_data()
+{
+    QTest::addColumn<bool>("typed"); // added through the name dialog, else stored before the start
+    QTest::addColumn<int>("length");
+    QTest::newRow("stored, 100,000 characters") << false << 100000;
+    QTest::newRow("typed, 30,000 characters") << true << 30000;
+}
+
+// However long a preset's name, the panel keeps its width and the sections
+// stay in view: the box and its list show the name elided, whole in the
+// tool tips.
+void TestOptionPanel::longPresetName()
+{
+    QFETCH(bool, typed);
+    QFETCH(int, length);
+    const QString name(length, u'N');
+    const auto removeLong = qScopeGuard([&] { IQPresetMgr::instance()->remove(name); });
+    const int panelWidth = IQBatchOptionFrame().width();
+    if (!typed)
+        QVERIFY(IQPresetMgr::instance()->insert(name, IQConvertSettings()));
+    PanelFixture f(IQConvertSettings(), 500);
+    QVERIFY(f.show());
+    auto *area = f.panel.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    QWidget *viewport = area->viewport();
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    const int boxHint = f.presets->sizeHint().width();
+
+    if (typed) {
+        ModalAnswer<QInputDialog> answer([&](QInputDialog *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>();
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QTest::mouseClick(f.panel.findChild<QPushButton *>(QStringLiteral("addPresetButn")), Qt::LeftButton);
+        QVERIFY(answer.seen);
+    } else {
+        f.presets->showPopup();
+        QAbstractItemView *view = f.presets->view();
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY(view->window()->width() <= f.presets->screen()->availableGeometry().width());
+        view->setCurrentIndex(view->model()->index(2, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+    const QString shot = QDir::temp().filePath(QStringLiteral("optionpanel-longPresetName-%1.png").arg(length));
+    QVERIFY(f.panel.grab().save(shot));
+    qInfo("the panel: %s", qPrintable(shot));
+    QCOMPARE(IQPresetMgr::instance()->names().value(0), name);
+    QCOMPARE(f.panel.width(), panelWidth);
+    QTRY_COMPARE(area->widget()->width(), viewport->width());
+    QCOMPARE(pastTheRight(viewport).join(QLatin1String("; ")), QString());
+
+    QCOMPARE(f.presets->toolTip(), name);
+    QCOMPARE(f.presets->itemData(f.presets->currentIndex(), Qt::ToolTipRole).toString(), name);
+    const QString shown = f.presets->currentText();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < 100, qPrintable(shown));
+    QCOMPARE(f.presets->sizeHint().width(), boxHint);
+
+    // Chosen again from its elided entry, it is still the whole name's preset.
+    f.panel.onSettingChanged(ConvertModule::Border);
+    ChoiceSpy chosen(&f.panel);
+    pickFromPopup(f.presets, shown);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(f.presets->toolTip(), name);
 }
 
 VELLUMIX_TEST_MAIN(TestOptionPanel)

@@ -922,7 +922,9 @@ void TestOutputDialogs::exportReplacing_data()
                                                    << false;
     QTest::newRow("current frame over the GIF, Yes") << "f.gif" << 0 << 4 << "f" << "" << yes << "question"
                                                      << "f.gif" << true;
-    QTest::newRow("a folder of that name") << "a.jpg" << 0 << 0 << "b" << "b.jpg/" << no << "none" << "" << true;
+    // Asked about like any entry; replacing it then fails, which the page reports.
+    QTest::newRow("a folder of that name") << "a.jpg" << 0 << 0 << "b" << "b.jpg/" << no << "question" << "b.jpg"
+                                           << false;
 }
 
 void TestOutputDialogs::exportReplacing()

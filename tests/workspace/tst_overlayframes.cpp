@@ -215,6 +215,8 @@ private slots:
     void storedRangesAreTheControls_data();
     void storedRangesAreTheControls();
     void storedFontSizeIsTheBoxes();
+    void textKeepsToItsField_data();
+    void textKeepsToItsField();
 
 private:
     QTemporaryDir temp;
@@ -1071,6 +1073,66 @@ void TestOverlayFrames::storedFontSizeIsTheBoxes()
     QCOMPARE(settings.textPixelSize, range.low);
     box->setCurrentText(QString::number(range.high));
     QCOMPARE(settings.textPixelSize, range.high);
+}
+
+void TestOverlayFrames::textKeepsToItsField_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursorAt");
+    QTest::addColumn<int>("selected"); // characters selected from the cursor on
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("reports");
+
+    const QString full(1000, u'a');
+    const QString smile = QStringLiteral("\U0001F600"); // two code units
+    QTest::newRow("typed at the end of 1000") << full << 1000 << 0 << Input::Type << "b" << full << 0;
+    QTest::newRow("typed in the middle of 1000") << full << 500 << 0 << Input::Type << "b" << full << 0;
+    QTest::newRow("new line at 1000") << full << 1000 << 0 << Input::Key << "Return" << full << 0;
+    QTest::newRow("typed up to 1000") << QString(998, u'a') << 998 << 0 << Input::Type << "bcd"
+                                      << QString(998, u'a') + "bc" << 2;
+    QTest::newRow("typed over a selection") << full << 10 << 1 << Input::Type << "b"
+                                            << QString(10, u'a') + "b" + QString(989, u'a') << 1;
+    QTest::newRow("pasted after 10") << "0123456789" << 10 << 0 << Input::Paste << QString(2000, u'p')
+                                     << "0123456789" + QString(990, u'p') << 1;
+    QTest::newRow("pasted into the middle") << "ab" << 1 << 0 << Input::Paste << QString(1500, u'p')
+                                            << "a" + QString(998, u'p') + "b" << 1;
+    QTest::newRow("pasted lines") << "" << 0 << 0 << Input::Paste << QString("line\n").repeated(300)
+                                  << QString("line\n").repeated(200) << 1;
+    QTest::newRow("pasted over everything") << full << 0 << 1000 << Input::Paste << QString(1500, u'p')
+                                            << QString(1000, u'p') << 1;
+    QTest::newRow("pasted pair across the end") << QString(999, u'a') << 999 << 0 << Input::Paste << smile
+                                                << QString(999, u'a') << 0;
+}
+
+// The text holds at most 1,000 characters however they come in; a paste is
+// cut at its end, and a keystroke that would go beyond is refused unheard.
+void TestOverlayFrames::textKeepsToItsField()
+{
+    QFETCH(QString, start);
+    QFETCH(int, cursorAt);
+    QFETCH(int, selected);
+    QFETCH(Input, input);
+    QFETCH(QString, argument);
+    QFETCH(QString, expected);
+    QFETCH(int, reports);
+
+    FrameUnderTest f = makeFrame(QStringLiteral("IQTextFrame"));
+    QVERIFY(f.show());
+    IQConvertSettings settings = record([&](IQConvertSettings &s) { s.watermarkText = start; });
+    f.load(&settings);
+    auto *edit = f.control<QPlainTextEdit>(QStringLiteral("plainTextEdit"));
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(cursorAt);
+    cursor.setPosition(cursorAt + selected, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+    ReportSpy spy(f.frame.get());
+
+    applyInput(edit, input, argument);
+    QCOMPARE(edit->toPlainText(), expected);
+    QCOMPARE(settings.watermarkText, expected);
+    QCOMPARE(spy.count(), reports);
 }
 
 VELLUMIX_TEST_MAIN(TestOverlayFrames)

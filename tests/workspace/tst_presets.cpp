@@ -1,3 +1,4 @@
+#include "fifowatchdog.h"
 #include "imagecompare.h"
 #include "messageboxanswers.h"
 #include "modalanswer.h"
@@ -339,6 +340,7 @@ private slots:
     void selectorRemove();
     void selectorUnreadablePreset_data();
     void selectorUnreadablePreset();
+    void selectorFifoStamp();
     void selectorDamagedDatabase_data();
     void selectorDamagedDatabase();
 };
@@ -595,10 +597,15 @@ void TestPresets::storeDamagedPayload()
 
 void TestPresets::storeOutOfRangeValues()
 {
-    // A preset another program wrote asks for a watermark of gigapixels: it
-    // comes back within what the controls allow, and its row stays as it was.
+    // A preset another program wrote asks for a watermark of gigapixels and
+    // holds texts of 100,000 characters: it comes back within what the
+    // controls allow, and its row stays as it was.
     StoreFixture f;
     const IQConvertSettings extreme = record([](IQConvertSettings &s) {
+        s.renamePrefix = QString(100000, u'p');
+        s.renameSuffix = QString(100000, u's');
+        s.renameNewName = QString(100000, u'n');
+        s.watermarkText = QString(100000, u'w');
         s.stampPercentOfStamp = 1000000000;
         s.stampPercentOfImage = INT_MAX;
         s.stampAngle = -90;
@@ -617,7 +624,12 @@ void TestPresets::storeOutOfRangeValues()
     QCOMPARE(huge.settings.stampAngle, 0);
     QCOMPARE(huge.settings.borderWidth, 200);
     QCOMPARE(huge.settings.textScale, 0.1);
+    QCOMPARE(huge.settings.renamePrefix, QString(32, u'p'));
+    QCOMPARE(huge.settings.renameSuffix, QString(32, u's'));
+    QCOMPARE(huge.settings.renameNewName, QString(64, u'n'));
+    QCOMPARE(huge.settings.watermarkText, QString(1000, u'w'));
     QCOMPARE(f.store->allPresets(false).value(0).settings.stampPercentOfStamp, 100);
+    QCOMPARE(f.store->allPresets(false).value(0).settings.watermarkText.size(), 1000);
     QCOMPARE(peer.column(QStringLiteral("SELECT settings FROM preset_entity")).value(0).toByteArray(), bytes);
 }
 
@@ -834,6 +846,32 @@ void TestPresets::selectorUnreadablePreset()
     QCOMPARE(comboItems(f.combo), QStringLiteral("Custom|Default|Photo"));
     QCOMPARE(programStore()->names(), QStringList(QStringLiteral("Photo")));
     QCOMPARE(chosen.count(), 0);
+}
+
+// A preset whose watermark file was replaced by a FIFO: opening that for
+// reading would wait for a writer, for good. Chosen in the list, the preset
+// gives its options at once, without a watermark.
+void TestPresets::selectorFifoStamp()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FifoWatchdog fifo(folder.filePath(QStringLiteral("stamp.png")));
+    QVERIFY(fifo.made());
+    const IQConvertSettings web = fullRecord();
+    QVERIFY(programStore()->insert(QStringLiteral("Web"), web));
+    QVERIFY(Peer(programDatabase())
+                .exec(QStringLiteral("UPDATE preset_entity SET stampPath = ? WHERE name = 'Web'"),
+                      {folder.filePath(QStringLiteral("stamp.png"))}));
+    SelectorFixture f;
+    QVERIFY(f.show());
+    ChoiceSpy chosen(&f.frame);
+
+    pickFromPopup(f.combo, QStringLiteral("Web"));
+    QVERIFY2(!fifo.released(), "the FIFO was opened for reading");
+    QCOMPARE(chosen.count(), 1);
+    IQConvertSettings withoutStamp = web;
+    withoutStamp.stampImage = QImage();
+    QCOMPARE(loadedDiff(withoutStamp, chosen.last()), QString());
 }
 
 void TestPresets::selectorDamagedDatabase_data()
