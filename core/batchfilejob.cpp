@@ -82,9 +82,8 @@ bool BatchFileJob::readFirst()
         const int imageCount = reader.imageCount();
         m_count = qMax(1, imageCount);
         reduceDecode(imageCount);
-        holdMemory();
         // The wait may have been long: a batch stopped meanwhile reads no more.
-        if (!stopped())
+        if (holdMemory() && !stopped())
             m_first = m_images->read(0);
     }
     m_decodedSize = m_first.size();
@@ -96,34 +95,55 @@ bool BatchFileJob::readFirst()
     return !m_unreadable;
 }
 
-void BatchFileJob::holdMemory()
+bool BatchFileJob::holdMemory()
 {
     BatchMemoryBudget *budget = m_context.memory;
     if (!budget)
-        return;
-    const QImageReader &reader = m_images->reader();
-    const QSize declared = reader.size();
-    if (declared.isEmpty()) {
-        // Nothing tells how large it is: it runs alone.
-        m_heldBytes = budget->bytes();
-    } else {
-        const QSize scaled = reader.scaledSize();
-        const QSize decoded = scaled.isEmpty() ? declared : scaled;
-        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-        const QSize upright = m_fullSize.isValid() ? m_fullSize : (turned ? declared.transposed() : declared);
-        const QSize output = m_context.settings
-            ? IQConvertEngine::outputSize(upright.width(), upright.height(), *m_context.settings)
-            : upright;
-        m_heldBytes = BatchMemoryBudget::shareOf(decoded, reader.imageFormat(), output);
-    }
-    budget->acquire(m_index, m_heldBytes);
+        return true;
+    const qint64 share = memoryShare();
+    // Nothing tells how large it is: it runs alone.
+    m_heldBytes = share < 0 ? budget->bytes() : share;
+    m_holdsMemory = budget->acquire(m_index, m_heldBytes);
+    return m_holdsMemory;
 }
 
 void BatchFileJob::releaseMemory()
 {
-    if (m_heldBytes > 0)
+    // Exactly once for every share that was granted.
+    if (std::exchange(m_holdsMemory, false))
         m_context.memory->release(m_heldBytes);
-    m_heldBytes = 0;
+}
+
+qint64 BatchFileJob::memoryShare()
+{
+    const QImageReader &reader = m_images->reader();
+    const QSize declared = reader.size();
+    if (declared.isEmpty())
+        return -1;
+    const QSize scaled = reader.scaledSize();
+    const QSize upright = m_fullSize.isValid() ? m_fullSize : uprightSize(declared, reader.transformation());
+    qint64 share = shareAt(scaled.isEmpty() ? declared : scaled, reader.imageFormat(), upright);
+    if (m_count > 1) {
+        // Its images are converted one at a time: the largest one counts.
+        const ImageSequenceReader::ImageHeader largest = m_images->largestImage();
+        if (largest.size.isEmpty())
+            return -1;
+        share = qMax(share, shareAt(largest.size, largest.format, uprightSize(largest.size, largest.transformation)));
+    }
+    return share;
+}
+
+QSize BatchFileJob::uprightSize(const QSize &stored, QImageIOHandler::Transformations transformation)
+{
+    return transformation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+}
+
+qint64 BatchFileJob::shareAt(const QSize &decoded, QImage::Format format, const QSize &upright) const
+{
+    const QSize output = m_context.settings
+        ? IQConvertEngine::outputSize(upright.width(), upright.height(), *m_context.settings)
+        : upright;
+    return BatchMemoryBudget::shareOf(decoded, format, output);
 }
 
 void BatchFileJob::reduceDecode(int imageCount)
@@ -139,7 +159,7 @@ void BatchFileJob::reduceDecode(int imageCount)
     if (reduced == stored)
         return;
     reader.setScaledSize(reduced);
-    m_fullSize = orientation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+    m_fullSize = uprightSize(stored, orientation);
 }
 
 bool BatchFileJob::framesAsFiles() const

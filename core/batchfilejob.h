@@ -3,6 +3,7 @@
 #include "batchoutputoptions.h"
 
 #include <QImage>
+#include <QImageIOHandler>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -90,9 +91,13 @@ private:
     bool stopped() const;
     void reduceDecode(int imageCount);
     // Waits for this job's share of the memory budget, from the reader's
-    // declared size and format.
-    void holdMemory();
+    // declared sizes and formats; false when the batch stopped meanwhile.
+    bool holdMemory();
     void releaseMemory();
+    // The share, or -1 when the headers do not tell.
+    qint64 memoryShare();
+    qint64 shareAt(const QSize &decoded, QImage::Format format, const QSize &upright) const;
+    static QSize uprightSize(const QSize &stored, QImageIOHandler::Transformations transformation);
     QImage readImage(int k);
     QImage convertedImage(int k);
     QString temporaryPath(int k) const;
@@ -114,6 +119,7 @@ private:
     int m_count = 1;
     bool m_unreadable = true;
     qint64 m_heldBytes = 0;
+    bool m_holdsMemory = false;
     std::atomic<bool> m_live{false};
     QStringList m_outputs;
 

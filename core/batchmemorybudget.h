@@ -19,6 +19,9 @@
 // earlier one that waits, so the worker, which takes the files in order, never
 // waits long for the one it needs next.
 //
+// Once the batch stops, nobody is let in any more: a job that waits gives up
+// at once, holding nothing.
+//
 // Threads: every call may come from any thread.
 class BatchMemoryBudget
 {
@@ -29,6 +32,8 @@ public:
         // The most bytes held at once, and the largest single share.
         qint64 peakBytes = 0;
         qint64 largestShare = 0;
+        // What is held now: 0 once every job has given its share back.
+        qint64 heldBytes = 0;
     };
 
     explicit BatchMemoryBudget(qint64 bytes);
@@ -41,14 +46,25 @@ public:
     // working copy of it at no less than 32 bits a pixel (smooth scaling
     // makes one of an 8-bit grey or palette picture, and of one with alpha),
     // and the converted picture twice, as the engine makes it and as a saver
-    // converts it for its encoder. An unknown format counts as 32 bits.
+    // converts it for its encoder. An unknown format counts as 32 bits, an
+    // invalid size as no pixels. The sizes come from file headers, which may
+    // declare anything: the sum stops at the largest qint64 instead of
+    // wrapping, so a share is never negative and a huge one stays huge.
     static qint64 shareOf(const QSize &decoded, QImage::Format format, const QSize &output);
 
     qint64 bytes() const { return m_bytes; }
 
-    // Blocks until `share` bytes may be held by the job at `place` in the list.
-    void acquire(int place, qint64 share);
+    // Blocks until `share` bytes may be held by the job at `place` in the
+    // list, and holds them: true. False, holding nothing, once the budget is
+    // stopped, also while it waits. A negative share counts as none.
+    bool acquire(int place, qint64 share);
+    // Gives back what one acquire() that returned true took.
     void release(qint64 share);
+    // The batch stops: every acquire that waits, or comes later, returns false.
+    void stop();
+
+    // Whether the job at `place` waits in acquire().
+    bool waits(int place) const;
 
     Use use() const;
 
@@ -59,6 +75,7 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_released;
     qint64 m_held = 0;
+    bool m_stopped = false;
     // Places of the jobs that wait, earliest first.
     std::set<int> m_waiting;
     Use m_use;

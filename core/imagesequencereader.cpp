@@ -6,7 +6,9 @@
 #include <QImageReader>
 #include <QSet>
 
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -96,12 +98,72 @@ std::optional<TiffLayout> tiffLayout(QIODevice &file)
     return layout;
 }
 
-// The offsets of every page directory, in the chain's order, from one walk.
-// The walk ends where the chain does, at a link outside the file or back to
-// a page seen before (a damaged or hostile file), or where the file ends.
-QList<qint64> tiffPageOffsets(QIODevice &file, const TiffLayout &layout)
+// One page of a TIFF file: where its directory starts, and the size that
+// directory declares (invalid when it does not tell).
+struct TiffPage
 {
-    QList<qint64> offsets;
+    qint64 offset = 0;
+    QSize size;
+};
+
+// A directory's ImageWidth and ImageLength come among its first entries:
+// the entries are sorted by tag, and theirs are nearly the smallest.
+constexpr int sizeEntriesLooked = 16;
+constexpr quint64 imageWidthTag = 256;
+constexpr quint64 imageLengthTag = 257;
+
+// The bytes of an integer value of this TIFF field type (SHORT, LONG,
+// LONG8), 0 for any other type.
+int integerSize(quint64 type)
+{
+    switch (type) {
+    case 3: return 2;
+    case 4: return 4;
+    case 16: return 8;
+    default: return 0;
+    }
+}
+
+int clampedSide(quint64 side)
+{
+    return int(qMin<quint64>(side, quint64(std::numeric_limits<int>::max())));
+}
+
+// The size declared among the first `entries` entries of a directory whose
+// bytes start with its entry count; invalid when it is not there.
+QSize declaredPageSize(const QByteArray &directory, quint64 entries, const TiffLayout &layout)
+{
+    quint64 width = 0;
+    quint64 height = 0;
+    // An entry: tag (2 bytes), type (2), value count, then the value itself,
+    // left-justified in a field as wide as an offset.
+    const int valueAt = 4 + layout.offsetSize;
+    for (quint64 e = 0; e < entries; ++e) {
+        const int at = layout.countSize + int(e) * layout.entrySize;
+        if (at + layout.entrySize > directory.size())
+            break;
+        const quint64 tag = numberAt(directory, at, 2, layout.littleEndian);
+        const int valueSize = integerSize(numberAt(directory, at + 2, 2, layout.littleEndian));
+        if (valueSize == 0 || valueSize > layout.offsetSize)
+            continue;
+        const quint64 value = numberAt(directory, at + valueAt, valueSize, layout.littleEndian);
+        if (tag == imageWidthTag)
+            width = value;
+        else if (tag == imageLengthTag)
+            height = value;
+    }
+    if (width == 0 || height == 0)
+        return QSize();
+    return QSize(clampedSide(width), clampedSide(height));
+}
+
+// Every page directory with its declared size, in the chain's order, from one
+// walk. The walk ends where the chain does, at a link outside the file or
+// back to a page seen before (a damaged or hostile file), or where the file
+// ends.
+QList<TiffPage> tiffPageChain(QIODevice &file, const TiffLayout &layout)
+{
+    QList<TiffPage> pages;
     QSet<qint64> seen;
     const qint64 headerSize = layout.firstLinkAt + layout.offsetSize;
     std::optional<quint64> link = readNumber(file, layout.firstLinkAt, layout.offsetSize, layout.littleEndian);
@@ -110,14 +172,20 @@ QList<qint64> tiffPageOffsets(QIODevice &file, const TiffLayout &layout)
         if (seen.contains(offset))
             break;
         seen.insert(offset);
-        offsets << offset;
-        const std::optional<quint64> entries = readNumber(file, offset, layout.countSize, layout.littleEndian);
-        if (!entries || *entries > quint64(file.size()))
+        pages << TiffPage{offset, QSize()};
+        if (!file.seek(offset))
             break;
-        const qint64 linkAt = offset + layout.countSize + qint64(*entries) * layout.entrySize;
+        const QByteArray directory = file.read(layout.countSize + sizeEntriesLooked * layout.entrySize);
+        if (directory.size() < layout.countSize)
+            break;
+        const quint64 entries = numberAt(directory, 0, layout.countSize, layout.littleEndian);
+        if (entries > quint64(file.size()))
+            break;
+        pages.last().size = declaredPageSize(directory, qMin<quint64>(entries, sizeEntriesLooked), layout);
+        const qint64 linkAt = offset + layout.countSize + qint64(entries) * layout.entrySize;
         link = readNumber(file, linkAt, layout.offsetSize, layout.littleEndian);
     }
-    return offsets;
+    return pages;
 }
 
 // The file as it is, except that its header names another page as the first.
@@ -154,6 +222,16 @@ private:
     const QByteArray m_patch;
 };
 
+ImageSequenceReader::ImageHeader headerOf(const QImageReader &reader)
+{
+    return {reader.size(), reader.imageFormat(), reader.transformation()};
+}
+
+qint64 pixels(const QSize &size)
+{
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+
 } // namespace
 
 // The pages of a multi-page TIFF file, each read through a view that names it
@@ -169,33 +247,61 @@ public:
         if (!layout)
             return nullptr;
         pages->m_layout = *layout;
-        pages->m_offsets = tiffPageOffsets(*pages->m_file, *layout);
-        if (pages->m_offsets.size() < 2)
+        pages->m_pages = tiffPageChain(*pages->m_file, *layout);
+        if (pages->m_pages.size() < 2)
             return nullptr;
         return pages;
     }
 
-    int count() const { return int(m_offsets.size()); }
+    int count() const { return int(m_pages.size()); }
+
+    // The page with the most pixels, or -1 when a page's size is unknown.
+    int largest() const
+    {
+        int largest = 0;
+        for (int k = 0; k < count(); ++k) {
+            if (!m_pages.at(k).size.isValid())
+                return -1;
+            if (pixels(m_pages.at(k).size) > pixels(m_pages.at(largest).size))
+                largest = k;
+        }
+        return largest;
+    }
 
     QImage read(int k, bool autoTransform)
     {
-        const QByteArray link = numberBytes(quint64(m_offsets.at(k)), m_layout.offsetSize, m_layout.littleEndian);
+        return withPage(k, [autoTransform](QImageReader &reader) {
+            reader.setAutoTransform(autoTransform);
+            return reader.read();
+        });
+    }
+
+    ImageHeader header(int k)
+    {
+        return withPage(k, [](QImageReader &reader) { return headerOf(reader); });
+    }
+
+private:
+    explicit TiffPages(std::unique_ptr<QFile> file) : m_file(std::move(file)) {}
+
+    // Runs `use` with a reader of page k.
+    template<typename Use>
+    std::invoke_result_t<Use, QImageReader &> withPage(int k, Use use)
+    {
+        const QByteArray link
+            = numberBytes(quint64(m_pages.at(k).offset), m_layout.offsetSize, m_layout.littleEndian);
         PageView view(*m_file, m_layout.firstLinkAt, link);
         // Unbuffered: every read goes to the file at the view's own position,
         // which the views share.
         view.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         QImageReader reader(&view, "tiff");
         reader.setAutoDetectImageFormat(false);
-        reader.setAutoTransform(autoTransform);
-        return reader.read();
+        return use(reader);
     }
-
-private:
-    explicit TiffPages(std::unique_ptr<QFile> file) : m_file(std::move(file)) {}
 
     std::unique_ptr<QFile> m_file;
     TiffLayout m_layout;
-    QList<qint64> m_offsets;
+    QList<TiffPage> m_pages;
 };
 
 ImageSequenceReader::ImageSequenceReader(const QString &path)
@@ -217,14 +323,54 @@ QImage ImageSequenceReader::read(int k)
         m_lastFailed = image.isNull();
         return image;
     }
+    TiffPages *pages = tiffPages();
+    if (pages && k < pages->count())
+        return pages->read(k, m_reader->autoTransform());
+    return readNext(k);
+}
+
+ImageSequenceReader::TiffPages *ImageSequenceReader::tiffPages()
+{
     if (!m_pagesLooked) {
         m_pagesLooked = true;
         if (m_reader->format() == "tiff")
             m_pages = TiffPages::open(m_path);
     }
-    if (m_pages && k < m_pages->count())
-        return m_pages->read(k, m_reader->autoTransform());
-    return readNext(k);
+    return m_pages.get();
+}
+
+ImageSequenceReader::ImageHeader ImageSequenceReader::largestImage()
+{
+    if (TiffPages *pages = tiffPages()) {
+        const int largest = pages->largest();
+        if (largest < 0)
+            return ImageHeader();
+        return largest == 0 ? headerOf(*m_reader) : pages->header(largest);
+    }
+    // Qt's TIFF reader would walk the page chain for every jump.
+    if (m_reader->format() != "tiff" && m_reader->imageCount() > 1 && !m_reader->supportsAnimation())
+        return largestPicture();
+    return headerOf(*m_reader);
+}
+
+// Asked of a reader of its own, so that the one that reads stays at the first
+// picture.
+ImageSequenceReader::ImageHeader ImageSequenceReader::largestPicture()
+{
+    const std::unique_ptr<QFile> file = openFile(m_path);
+    QImageReader pictures(file.get(), m_reader->format());
+    const int count = m_reader->imageCount();
+    ImageHeader largest;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0 && !pictures.jumpToImage(k))
+            return ImageHeader();
+        const ImageHeader picture = headerOf(pictures);
+        if (picture.size.isEmpty())
+            return ImageHeader();
+        if (pixels(picture.size) > pixels(largest.size))
+            largest = picture;
+    }
+    return largest;
 }
 
 QImage ImageSequenceReader::readNext(int k)

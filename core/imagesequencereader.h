@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QImageIOHandler>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -25,6 +27,15 @@ class RegularFile;
 class ImageSequenceReader
 {
 public:
+    // What a reader tells of one image from its header, without decoding it.
+    struct ImageHeader
+    {
+        // As stored, before any orientation; invalid when unknown.
+        QSize size;
+        QImage::Format format = QImage::Format_Invalid;
+        QImageIOHandler::Transformations transformation;
+    };
+
     // The file is opened here (a regular file only, see RegularFile), its
     // format found from the content.
     explicit ImageSequenceReader(const QString &path);
@@ -43,6 +54,14 @@ public:
     // auto-transformation.
     QImage read(int k);
 
+    // The image of the file with the most pixels, from the headers alone:
+    // the largest page of a multi-page TIFF (its size read on the one walk of
+    // the page chain), the largest picture of a file of separate pictures
+    // whose reader tells each one's size (icons, HEIF), else the first image
+    // (an animation's frames all share its canvas). Its size is invalid when
+    // an image's size cannot be told. Ask before read(0).
+    ImageHeader largestImage();
+
     // Where the files are opened, so that a test can watch what the readers
     // do with them; an empty opener restores the plain file. Set it only while
     // no sequence is being read.
@@ -52,6 +71,10 @@ public:
 private:
     class TiffPages;
 
+    // The TIFF page chain, walked on first use; none unless the file is a
+    // TIFF file with two or more pages.
+    TiffPages *tiffPages();
+    ImageHeader largestPicture();
     QImage readNext(int k);
 
     const QString m_path;

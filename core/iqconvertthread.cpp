@@ -164,9 +164,11 @@ QString IQConvertThread::frameOutputPath(const QString &base, const QString &ext
 // Hands out the jobs of a batch in list order. With one thread each job runs
 // on the worker's own thread when its turn comes; otherwise jobs run ahead on
 // a pool of that many threads, at most twice as many jobs started as threads.
-// Only running jobs hold decoded images (the source and its conversion), and
-// finished ones wait with their results on disk, so memory stays at about
-// two decoded images per thread.
+// Memory is bounded by the batch's budget, not by the thread count: a job
+// holds its share from before its first decode until its outputs are written
+// (the share of its largest image, as its pages convert one at a time), and
+// waits while the budget is spent; finished jobs wait with their results on
+// disk and hold nothing.
 class IQConvertThread::Scheduler
 {
 public:
@@ -236,7 +238,8 @@ private:
 IQConvertThread::IQConvertThread(QStringList files, IQConvertSettings *settings, BatchOutputOptions *options,
                                  IQConvertEngine *engine)
     : m_files(std::move(files)), m_settings(settings), m_options(options), m_engine(engine),
-      m_threadCount(QThread::idealThreadCount()), m_memoryBudget(BatchMemoryBudget::defaultBytes())
+      m_threadCount(QThread::idealThreadCount()),
+      m_memory(std::make_unique<BatchMemoryBudget>(BatchMemoryBudget::defaultBytes()))
 {
 }
 
@@ -253,21 +256,20 @@ void IQConvertThread::setThreadCount(int count)
 
 void IQConvertThread::setMemoryBudget(qint64 bytes)
 {
-    m_memoryBudget = bytes;
+    m_memory = std::make_unique<BatchMemoryBudget>(bytes);
 }
 
 void IQConvertThread::stop()
 {
     m_stop.store(true);
+    // A job waiting for memory gives up now, rather than when others finish.
+    m_memory->stop();
 }
 
 void IQConvertThread::run()
 {
     applyImageAllocationLimit();
     m_written.clear();
-    // Outlives the scheduler: jobs still holding a share give it back as
-    // they are destroyed.
-    BatchMemoryBudget memory(m_memoryBudget);
     if (m_settings && m_options && m_engine) {
         BatchJobContext context(*m_options);
         context.engine = m_engine.get();
@@ -277,7 +279,9 @@ void IQConvertThread::run()
         removeStaleTemporaries(m_options->outputDir);
         context.temporaryStem = batchTemporaryStem(m_options->outputDir);
         context.stop = &m_stop;
-        context.memory = &memory;
+        // Outlives the scheduler: jobs still holding a share give it back as
+        // they are destroyed.
+        context.memory = m_memory.get();
 
         int number = m_settings->renameEnabled ? m_settings->renameStartNumber : 1;
         Scheduler scheduler(context, m_files, sourcesToReadInTurn(m_files, *m_options, context.extension),
@@ -313,7 +317,6 @@ void IQConvertThread::run()
                 break;
         }
     }
-    m_memoryUse = memory.use();
     emit convertFinished(m_files);
 }
 

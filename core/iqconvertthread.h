@@ -47,8 +47,8 @@ public:
     // BatchMemoryBudget); BatchMemoryBudget::defaultBytes() unless set before
     // start.
     void setMemoryBudget(qint64 bytes);
-    // What the last run held: valid once the thread has finished.
-    BatchMemoryBudget::Use memoryUse() const { return m_memoryUse; }
+    // What the run held: complete once the thread has finished.
+    BatchMemoryBudget::Use memoryUse() const { return m_memory->use(); }
 
     void run() override;
 
@@ -101,8 +101,8 @@ private:
     std::unique_ptr<IQConvertEngine> m_engine;
     std::atomic<bool> m_stop{false};
     int m_threadCount;
-    qint64 m_memoryBudget;
-    BatchMemoryBudget::Use m_memoryUse;
+    // Lives as long as the worker, so that stop() can always reach it.
+    std::unique_ptr<BatchMemoryBudget> m_memory;
     // Paths written by this batch: even with overwrite on, a second source
     // with the same name must not replace the first one's output. Names
     // found taken at the move are kept here as well, and passed over.

@@ -10,6 +10,7 @@
 #include "declaredsize.h"
 #include "exifjpeg.h"
 #include "fixturebytes.h"
+#include "iconfiles.h"
 #include "imagesequencereader.h"
 #include "lossyscans.h"
 #include "multipagetiff.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -160,6 +162,15 @@ BatchResult runBatch(const QStringList &files, IQConvertSettings &settings, Batc
     return result;
 }
 
+// One file's share as a batch counts it; the output folder is emptied again.
+qint64 shareOfOne(const QString &file, IQConvertSettings &settings, BatchOutputOptions &options, int threads)
+{
+    const qint64 share = runBatch({file}, settings, options, threads).memory.largestShare;
+    QDir(options.outputDir).removeRecursively();
+    QDir().mkpath(options.outputDir);
+    return share;
+}
+
 BatchOutputOptions outputOptions(const QString &folder, int format)
 {
     BatchOutputOptions options;
@@ -226,6 +237,70 @@ bool writeAnimatedGif(const QString &path)
     return saver.finish() && ok;
 }
 
+// A file whose reading stops at `blockAt` until the test lets it go on; it
+// tells `reached` when it gets there. Unbuffered, so that every read asks the
+// file for the bytes at its own position.
+class GatedFile : public RegularFile
+{
+public:
+    GatedFile(const QString &path, qint64 blockAt, QSemaphore &gate, QSemaphore &reached)
+        : RegularFile(path), m_blockAt(blockAt), m_gate(gate), m_reached(reached)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (pos() >= m_blockAt && !m_passed) {
+            m_passed = true;
+            m_reached.release();
+            m_gate.acquire();
+        }
+        return RegularFile::readData(data, maxSize);
+    }
+
+private:
+    const qint64 m_blockAt;
+    QSemaphore &m_gate;
+    QSemaphore &m_reached;
+    bool m_passed = false;
+};
+
+// A batch whose first file is read through a GatedFile. Going out of scope it
+// stops the batch, opens the gate, waits for the worker and puts the plain
+// file opener back, so that a failing test leaves nothing running.
+class GatedBatch
+{
+public:
+    GatedBatch(const QStringList &files, IQConvertSettings &settings, BatchOutputOptions &options)
+        : worker(new IQConvertThread(files, &settings, &options, new IQConvertEngine(&settings)))
+    {
+        ImageSequenceReader::setFileOpener([this, first = files.first()](const QString &path) {
+            if (path == first)
+                return std::unique_ptr<RegularFile>(new GatedFile(path, 64 * 1024, gate, gateReached));
+            // Every later file is opened once the first one waits at its gate.
+            if (gateReached.tryAcquire(1, 30000))
+                gateReached.release();
+            ++laterOpened;
+            return std::unique_ptr<RegularFile>();
+        });
+    }
+
+    ~GatedBatch()
+    {
+        worker->stop();
+        gate.release(1000);
+        worker->wait();
+        ImageSequenceReader::setFileOpener({});
+    }
+
+    QSemaphore gate;
+    QSemaphore gateReached;
+    std::atomic<int> laterOpened{0};
+    std::unique_ptr<IQConvertThread> worker;
+};
+
 QList<QColor> quadrantColours(const QImage &image)
 {
     const int w = image.width(), h = image.height();
@@ -272,6 +347,11 @@ private slots:
     void memoryBudget_data();
     void memoryBudget();
     void memoryOfReducedDecode();
+    void memoryOfLargerLaterImages_data();
+    void memoryOfLargerLaterImages();
+    void memoryAfterHugeDeclaredFile_data();
+    void memoryAfterHugeDeclaredFile();
+    void stopWhileWaitingForMemory();
 
 private:
     QString largePhoto();
@@ -1026,9 +1106,8 @@ void TestConvertThread::memoryBudget()
 
     // One small picture's share, as the batch counts it: the 8-bit decode and
     // at least the 32-bit copy that smooth scaling makes of it.
-    const qint64 share = runBatch({files.first()}, settings, options, threads).memory.largestShare;
+    const qint64 share = shareOfOne(files.first(), settings, options, threads);
     QVERIFY2(share >= qint64(small.width()) * small.height() * (1 + 4), qPrintable(QString::number(share)));
-    QVERIFY(QDir(out).removeRecursively() && QDir().mkpath(out));
 
     const qint64 budget = share * 5 / 2;
     const BatchResult result = runBatch(files, settings, options, threads, -1, budget);
@@ -1061,6 +1140,138 @@ void TestConvertThread::memoryOfReducedDecode()
     QCOMPARE(readFrame(QDir(out).filePath(QStringLiteral("photo.jpg"))).size(), QSize(200, 150));
     QVERIFY2(share >= qint64(200) * 150 * 4, qPrintable(QString::number(share)));
     QVERIFY2(share < qint64(1600) * 1200 * 4, qPrintable(QString::number(share)));
+}
+
+void TestConvertThread::memoryOfLargerLaterImages_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("icon"); // an icon file instead of a multi-page TIFF
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("TIFF pages"), threads) << false;
+        newRow(QStringLiteral("icon images"), threads) << true;
+    }
+}
+
+// A file of several images whose first one is small is counted by its
+// largest one, which takes as much as a file of that image alone: with a
+// budget for two and a half of those, the batch never holds more.
+void TestConvertThread::memoryOfLargerLaterImages()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, icon);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString extension = icon ? QStringLiteral(".ico") : QStringLiteral(".tif");
+    const auto write = [&](const QString &path, const QList<QSize> &sizes) {
+        QList<QImage> images;
+        for (const QSize &size : sizes)
+            images << (icon ? fixtures::iconImage(size.width(), Qt::blue) : solid(size, Qt::blue));
+        return icon ? fixtures::makeIcoFile(path, images) : fixtures::makeMultiPageTiff(path, images);
+    };
+    const QSize small(16, 16);
+    const QSize large = icon ? QSize(256, 256) : QSize(600, 400);
+    const QString alone = dir.filePath(QStringLiteral("alone") + extension);
+    QVERIFY(write(alone, {large}));
+    QStringList files;
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("m%1").arg(i);
+        files << dir.filePath(name + extension);
+        QVERIFY(write(files.last(), {small, large, small}));
+        for (int k = 1; k <= 3; ++k)
+            names << QStringLiteral("%1_%2.jpg").arg(name).arg(k);
+    }
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    const qint64 share = shareOfOne(alone, settings, options, threads);
+    QVERIFY(share >= qint64(large.width()) * large.height() * 4);
+
+    const qint64 budget = share * 5 / 2;
+    const BatchResult result = runBatch(files, settings, options, threads, -1, budget);
+    QCOMPARE(testsupport::folderEntries(out), names);
+    QCOMPARE(result.failed, QList<int>());
+    const BatchMemoryBudget::Use use = result.memory;
+    QCOMPARE(use.largestShare, share);
+    QVERIFY2(use.peakBytes <= budget, qPrintable(QStringLiteral("%1 > %2").arg(use.peakBytes).arg(budget)));
+    QCOMPARE(use.heldBytes, qint64(0));
+}
+
+void TestConvertThread::memoryAfterHugeDeclaredFile_data()
+{
+    QTest::addColumn<int>("threads");
+    for (int threads : threadCounts)
+        newRow(QStringLiteral("first in the list"), threads);
+}
+
+// A file of a few hundred bytes that declares 1500000000 x 1500000000 pixels
+// counts as more than the whole budget, and gives its share back when the
+// reader refuses it: the files after it are still let in by the budget.
+void TestConvertThread::memoryAfterHugeDeclaredFile()
+{
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString huge = dir.filePath(QStringLiteral("huge.tif"));
+    QVERIFY(fixtures::writeSmallTiffDeclaring(huge, QSize(1500000000, 1500000000)));
+    QVERIFY(QFileInfo(huge).size() < 4096);
+    QStringList files{huge};
+    QStringList names;
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("g%1").arg(i);
+        files << writeGreyPng(dir.filePath(name + QStringLiteral(".png")), QSize(300, 200));
+        QVERIFY(!files.last().isEmpty());
+        names << name + QStringLiteral(".jpg");
+    }
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+
+    const qint64 share = shareOfOne(files.at(1), settings, options, threads);
+
+    const qint64 budget = share * 5 / 2;
+    const BatchResult result = runBatch(files, settings, options, threads, -1, budget);
+    QCOMPARE(testsupport::folderEntries(out), names);
+    QCOMPARE(result.failed, QList<int>{0});
+    const BatchMemoryBudget::Use use = result.memory;
+    QVERIFY2(use.largestShare > budget, qPrintable(QString::number(use.largestShare)));
+    QCOMPARE(use.heldBytes, qint64(0));
+}
+
+// A job that waits for memory when the batch stops gives up at once and is
+// never granted its share: the first file's decode is held up, its share
+// held, while the second, too large to go beside it, asks for its own.
+void TestConvertThread::stopWhileWaitingForMemory()
+{
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString first = dir.filePath(QStringLiteral("first.bmp"));
+    const QString second = dir.filePath(QStringLiteral("second.bmp"));
+    QVERIFY(solid(QSize(600, 400), Qt::red).save(first, "BMP"));
+    QVERIFY(solid(QSize(700, 500), Qt::blue).save(second, "BMP"));
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+    const int threads = threadCounts.last();
+    const qint64 firstShare = shareOfOne(first, settings, options, threads);
+    const qint64 secondShare = shareOfOne(second, settings, options, threads);
+
+    GatedBatch batch({first, second}, settings, options);
+    batch.worker->setThreadCount(threads);
+    batch.worker->setMemoryBudget(secondShare + firstShare / 2);
+    batch.worker->start();
+    QTRY_VERIFY(batch.gateReached.available() > 0);
+    // Once its file is open, the second job is past its own test of the stop
+    // flag: it asks for its share now or a moment later.
+    QTRY_VERIFY(batch.laterOpened.load() > 0);
+    batch.worker->stop();
+    batch.gate.release();
+    QVERIFY(batch.worker->wait(120000));
+    const BatchMemoryBudget::Use use = batch.worker->memoryUse();
+    QCOMPARE(use.largestShare, firstShare);
+    QCOMPARE(use.heldBytes, qint64(0));
+    QCOMPARE(testsupport::folderEntries(out), QStringList());
 }
 
 VELLUMIX_TEST_MAIN(TestConvertThread)
