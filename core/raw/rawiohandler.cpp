@@ -1,5 +1,7 @@
 #include "rawiohandler.h"
 
+#include "cfapatterncheck.h"
+
 #include <QDebug>
 #include <QIODevice>
 #include <QImage>
@@ -178,7 +180,7 @@ bool RawIOHandlerPrivate::load()
     if (candidate) {
         try {
             data = device->readAll();
-            opened = data.size() >= kMinFileSize && open();
+            opened = data.size() >= kMinFileSize && !cfaPatternOverrunsLibRaw(data) && open();
         } catch (...) {
             opened = false;
         }

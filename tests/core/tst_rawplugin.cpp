@@ -108,6 +108,17 @@ ReadResult readDng(const QByteArray &bytes, const QSize &scaledSize)
     return result;
 }
 
+// A CFA layout whose 36 colours tile the RGGB mosaic the fixture writes.
+QByteArray sixBySixPattern()
+{
+    QByteArray pattern;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 6; ++column)
+            pattern.append(char(row % 2 + column % 2));
+    }
+    return pattern;
+}
+
 const QSize kSensor(128, 96);
 const QSize kNoScaling(-1, -1);
 
@@ -133,6 +144,8 @@ private slots:
     void flips();
     void bitmapPreviewKeepsColour();
     void previewWithoutCompressionTag();
+    void cfaLayouts_data();
+    void cfaLayouts();
     void options_data();
     void options();
     void badInput_data();
@@ -420,6 +433,50 @@ void TestRawPlugin::previewWithoutCompressionTag()
     }
     QVERIFY(result.ok);
     QCOMPARE(result.image.size(), QSize(32, 24));
+}
+
+void TestRawPlugin::cfaLayouts_data()
+{
+    QTest::addColumn<QSize>("repeat");
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<quint16>("tag");
+    QTest::addColumn<bool>("readable");
+
+    const QByteArray thirtySix = sixBySixPattern();
+    QTest::newRow("6 x 6, as X-Trans") << QSize(6, 6) << thirtySix << quint16(33422) << true;
+    // LibRaw takes 36 colours for an X-Trans layout; without the 6 x 6
+    // repeat just before them it copies them without end, over itself.
+    QTest::newRow("36 colours over 2 x 2") << QSize(2, 2) << thirtySix << quint16(33422) << false;
+    QTest::newRow("36 colours, no repeat") << QSize() << thirtySix << quint16(33422) << false;
+    QTest::newRow("36 colours, Kodak's tag") << QSize(6, 6) << thirtySix << quint16(64777) << false;
+}
+
+void TestRawPlugin::cfaLayouts()
+{
+    QFETCH(QSize, repeat);
+    QFETCH(QByteArray, pattern);
+    QFETCH(quint16, tag);
+    QFETCH(bool, readable);
+
+    dngmaker::DngOptions options;
+    options.cfaRepeat = repeat;
+    options.cfaPattern = pattern;
+    options.cfaPatternTag = tag;
+    QByteArray bytes = dngmaker::makeDng(options);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QRawPlugin plugin;
+    QCOMPARE(bool(plugin.capabilities(&buffer, QByteArray()) & QImageIOPlugin::CanRead), readable);
+    QCOMPARE(buffer.pos(), qint64(0));
+
+    // A preview-sized read: LibRaw demosaics X-Trans only from 512 pixels a side.
+    ReadResult result;
+    {
+        DebugLines quiet;
+        result = readDng(bytes, QSize(24, 24));
+    }
+    QCOMPARE(result.ok, readable);
+    QCOMPARE(result.image.size(), readable ? QSize(24, 24) : QSize(0, 0));
 }
 
 void TestRawPlugin::options_data()
