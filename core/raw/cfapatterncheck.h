@@ -6,9 +6,13 @@
 // Kodak's P-series) as a 6 x 6 X-Trans layout. When the entry just before it
 // has not already set a 6 x 6 repeat, it copies the colours in a loop that the
 // compiler left without an end: the copy runs over the whole LibRaw object,
-// its stream pointer included, and the program dies on the next read. True
-// when the TIFF structure at the start of the file (the IFD chain and the
-// sub-IFDs, as LibRaw walks them) holds such an entry, or has more IFDs than
-// are looked through. Real files keep the repeat just before the pattern, as
-// TIFF's order of tags puts it there.
+// its stream pointer included, and the program dies on the next read.
+//
+// LibRaw finds TIFF structures in many places besides the start of the file
+// (maker notes, an Exif block, the TIFFs inside other containers), so the
+// whole file is searched for such an entry, wherever it may stand: true when
+// twelve bytes anywhere read as one (a count of 36 and one of those tags,
+// in either byte order) without the 6 x 6 repeat before it. Real files keep
+// the repeat just before the pattern, as TIFF's order of tags puts it there;
+// image data matches by chance about once in 10^14 places.
 bool cfaPatternOverrunsLibRaw(const QByteArray &file);

@@ -442,13 +442,18 @@ void TestRawPlugin::cfaLayouts_data()
     QTest::addColumn<quint16>("tag");
     QTest::addColumn<bool>("readable");
 
+    QTest::addColumn<bool>("inExifBlock");
+
     const QByteArray thirtySix = sixBySixPattern();
-    QTest::newRow("6 x 6, as X-Trans") << QSize(6, 6) << thirtySix << quint16(33422) << true;
+    QTest::newRow("6 x 6, as X-Trans") << QSize(6, 6) << thirtySix << quint16(33422) << true << false;
     // LibRaw takes 36 colours for an X-Trans layout; without the 6 x 6
     // repeat just before them it copies them without end, over itself.
-    QTest::newRow("36 colours over 2 x 2") << QSize(2, 2) << thirtySix << quint16(33422) << false;
-    QTest::newRow("36 colours, no repeat") << QSize() << thirtySix << quint16(33422) << false;
-    QTest::newRow("36 colours, Kodak's tag") << QSize(6, 6) << thirtySix << quint16(64777) << false;
+    QTest::newRow("36 colours over 2 x 2") << QSize(2, 2) << thirtySix << quint16(33422) << false << false;
+    QTest::newRow("36 colours, no repeat") << QSize() << thirtySix << quint16(33422) << false << false;
+    QTest::newRow("36 colours, Kodak's tag") << QSize(6, 6) << thirtySix << quint16(64777) << false << false;
+    // LibRaw also reads the TIFF of a JPEG's Exif block, twelve bytes in.
+    QTest::newRow("36 colours over 2 x 2, in an Exif block")
+        << QSize(2, 2) << thirtySix << quint16(33422) << false << true;
 }
 
 void TestRawPlugin::cfaLayouts()
@@ -457,12 +462,15 @@ void TestRawPlugin::cfaLayouts()
     QFETCH(QByteArray, pattern);
     QFETCH(quint16, tag);
     QFETCH(bool, readable);
+    QFETCH(bool, inExifBlock);
 
     dngmaker::DngOptions options;
     options.cfaRepeat = repeat;
     options.cfaPattern = pattern;
     options.cfaPatternTag = tag;
     QByteArray bytes = dngmaker::makeDng(options);
+    if (inExifBlock)
+        bytes.prepend(QByteArray("\xff\xd8\xff\xe1\xff\xffExif\0\0", 12));
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QRawPlugin plugin;
