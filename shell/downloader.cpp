@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -69,6 +70,8 @@ Downloader::~Downloader()
 {
     delete ui;
     delete reply;
+    // A transfer that the end of the program cut short leaves nothing.
+    removePartFile();
     delete manager;
 }
 
@@ -407,7 +410,9 @@ bool Downloader::storeDownload()
         qCWarning(lcUpdate) << "download does not match its SHA-256 digest:" << partPath();
         return false;
     }
-    if (!QFile::rename(partPath(), finalPath())) {
+    // rename(2) replaces whatever entry holds the name, a link too, in one
+    // step; QFile::rename would copy through a link it cannot rename over.
+    if (std::rename(QFile::encodeName(partPath()).constData(), QFile::encodeName(finalPath()).constData()) != 0) {
         qCWarning(lcUpdate) << "cannot rename" << partPath() << "to" << finalPath();
         return false;
     }

@@ -286,12 +286,16 @@ void TestDownloader::download_data()
     QTest::addColumn<int>("firstStatus");
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<bool>("sendLength");
+    // What an earlier attempt left at the download's name.
+    QTest::addColumn<bool>("leftLink");
     // 0: the first address serves the file itself.
-    QTest::newRow("known size") << 0 << QByteArray() << true;
-    QTest::newRow("unknown size") << 0 << QByteArray() << false;
-    QTest::newRow("307 to a relative address") << 307 << QByteArray("setup.bin") << true;
-    QTest::newRow("302 to a path") << 302 << QByteArray("/files/setup.bin") << false;
-    QTest::newRow("200 with a Location header") << 200 << QByteArray("/files/setup.bin") << true;
+    QTest::newRow("known size") << 0 << QByteArray() << true << false;
+    QTest::newRow("unknown size") << 0 << QByteArray() << false << false;
+    QTest::newRow("307 to a relative address") << 307 << QByteArray("setup.bin") << true << false;
+    QTest::newRow("302 to a path") << 302 << QByteArray("/files/setup.bin") << false << false;
+    QTest::newRow("200 with a Location header") << 200 << QByteArray("/files/setup.bin") << true << false;
+    // The download replaces the link; nothing is written where it points.
+    QTest::newRow("a link to elsewhere at the name") << 0 << QByteArray() << true << true;
 }
 
 void TestDownloader::download()
@@ -299,6 +303,7 @@ void TestDownloader::download()
     QFETCH(int, firstStatus);
     QFETCH(QByteArray, location);
     QFETCH(bool, sendLength);
+    QFETCH(bool, leftLink);
 
     const QByteArray content = randomBytes(300 * 1024 + 7);
     TestHttpServer server;
@@ -320,7 +325,13 @@ void TestDownloader::download()
 
     // Leftovers of an earlier attempt go away.
     QDir().mkpath(folder());
-    QFile(folder() + QStringLiteral("/setup.bin")).open(QIODevice::WriteOnly);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString pointedAt = elsewhere.filePath(QStringLiteral("installer"));
+    if (leftLink)
+        QVERIFY(QFile::link(pointedAt, folder() + QStringLiteral("/setup.bin")));
+    else
+        QFile(folder() + QStringLiteral("/setup.bin")).open(QIODevice::WriteOnly);
     QFile part(folder() + QStringLiteral("/setup.bin.part"));
     QVERIFY(part.open(QIODevice::WriteOnly));
     part.write("old");
@@ -339,6 +350,8 @@ void TestDownloader::download()
     QCOMPARE(finished.at(0).at(1).toString(), path);
     QCOMPARE(testsupport::folderEntries(folder()), QStringList{QStringLiteral("setup.bin")});
     QVERIFY(testsupport::fileBytes(path) == content);
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(testsupport::folderEntries(elsewhere.path()), QStringList());
     QCOMPARE(server.requestCount("/files/setup.bin"), 1);
 
     // Offered to start; declined.
@@ -502,6 +515,8 @@ void TestDownloader::unfinishedLeavesNoPart_data()
     QTest::newRow("server answers Not Found") << "not found";
     QTest::newRow("connection lost halfway") << "lost";
     QTest::newRow("cancelled halfway") << "cancelled";
+    // The program ends while the window downloads.
+    QTest::newRow("window closed halfway") << "closed";
     // Put there by somebody else once the download had started.
     QTest::newRow("not found, another's file at the part name") << "not found, planted";
 }
@@ -520,11 +535,11 @@ void TestDownloader::unfinishedLeavesNoPart()
     file.pauseAt = content.size() / 2;
     server->serve("/setup.bin", file);
 
-    Downloader downloader;
-    prepare(downloader, content);
-    QSignalSpy finished(&downloader, &Downloader::downloadFinished);
+    auto downloader = std::make_unique<Downloader>();
+    prepare(*downloader, content);
+    QSignalSpy finished(downloader.get(), &Downloader::downloadFinished);
     const bool notFound = ending.startsWith(QLatin1String("not found"));
-    downloader.startDownload(server->url(notFound ? "/missing" : "/setup.bin"));
+    downloader->startDownload(server->url(notFound ? "/missing" : "/setup.bin"));
     const QString part = folder() + QStringLiteral("/setup.bin.part");
     const bool planted = ending.endsWith(QLatin1String("planted"));
     if (planted)
@@ -532,9 +547,14 @@ void TestDownloader::unfinishedLeavesNoPart()
     if (!notFound)
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part).size(), qint64(content.size() / 2), 30000);
 
+    if (ending == QLatin1String("closed")) {
+        downloader.reset();
+        QCOMPARE(testsupport::folderEntries(folder()), QStringList());
+        return;
+    }
     MessageBoxAnswers boxes({QMessageBox::Yes});
     if (ending == QLatin1String("cancelled"))
-        child<QPushButton>(&downloader, "stopButton")->click();
+        child<QPushButton>(downloader.get(), "stopButton")->click();
     else if (ending == QLatin1String("lost"))
         server.reset();
     QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 30000);
