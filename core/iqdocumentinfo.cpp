@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMimeDatabase>
@@ -87,6 +88,22 @@ const SummaryEntry summaryEntries[] = {
     {"Exif.Photo.Flash", "Flash", ValueText::Plain},
     {"Exif.Photo.FocalLength", "Focal Length", ValueText::FocalLength},
 };
+
+// Exiv2 opens a path with no look at what it names. It is given the file we
+// opened, which is known to be a regular one: by its descriptor's name under
+// /proc, so that Exiv2 reads it as it reads any file; where /proc is not
+// mounted, as mapped content (only the parts it reads are loaded).
+Exiv2::Image::AutoPtr openMetadata(RegularFile &file)
+{
+    const QString byDescriptor = QStringLiteral("/proc/self/fd/") + QString::number(file.handle());
+    if (QFileInfo::exists(byDescriptor))
+        return Exiv2::ImageFactory::open(QFile::encodeName(byDescriptor).toStdString());
+    const qint64 size = file.size();
+    const uchar *content = size > 0 ? file.map(0, size) : nullptr;
+    if (!content)
+        return Exiv2::Image::AutoPtr();
+    return Exiv2::ImageFactory::open(content, long(size));
+}
 
 } // namespace
 
@@ -233,15 +250,10 @@ void IQDocumentInfo::loadMetadata()
     // standard ones (out_of_range for an empty rational, overflow errors):
     // either ends the reading and keeps what was found so far.
     try {
-        // Exiv2 opens a path with no look at what it names: it gets the
-        // content of the regular file instead, mapped (only the parts it
-        // reads are loaded).
         RegularFile file(absoluteFilePath());
-        const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
-        const uchar *content = size > 0 ? file.map(0, size) : nullptr;
-        if (!content)
+        if (!file.open(QIODevice::ReadOnly))
             return;
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(content, long(size));
+        Exiv2::Image::AutoPtr image = openMetadata(file);
         if (!image.get())
             return;
         image->readMetadata();
