@@ -345,7 +345,11 @@ bool IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool 
 
 bool IQConvertThread::placeUnderFreeName(const QString &temporary, const std::function<QString()> &freeName)
 {
-    for (;;) {
+    // Names taken between the look and the move come one at a time, by
+    // chance; a folder where every name we pick is taken at once (or a move
+    // that fails and leaves its own entry behind) is not waited out.
+    constexpr int mostNamesTakenMeanwhile = 100;
+    for (int tries = 0; tries <= mostNamesTakenMeanwhile; ++tries) {
         const QString path = freeName();
         const Placing placing = putInPlace(temporary, path, m_options->overwrite);
         if (placing == Placing::Failed)
@@ -356,6 +360,7 @@ bool IQConvertThread::placeUnderFreeName(const QString &temporary, const std::fu
         if (placing == Placing::Placed)
             return true;
     }
+    return false;
 }
 
 void IQConvertThread::setPlacingHook(PlacingHook hook)

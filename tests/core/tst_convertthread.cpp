@@ -334,6 +334,7 @@ private slots:
     void sameBaseName();
     void takenNames_data();
     void takenNames();
+    void everyNameTakenAtTheMove();
     void orientation_data();
     void orientation();
     void outputOverSource_data();
@@ -828,6 +829,35 @@ void TestConvertThread::takenNames()
     if (written != occupied)
         QCOMPARE(testsupport::entryState(occupied), occupiedBefore);
     QCOMPARE(testsupport::folderState(outside), outsideBefore);
+}
+
+// A folder where another program takes every name the moment the batch
+// picks it: the batch gives up on the file after a while, names it as not
+// converted, and touches none of the entries it found.
+void TestConvertThread::everyNameTakenAtTheMove()
+{
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString source = writePng(dir.filePath(QStringLiteral("src/photo.png")), Qt::red);
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+    // Enough that a batch that never gives up gets past them, and fails here
+    // instead of running forever.
+    constexpr int planted = 1000;
+    int made = 0;
+    IQConvertThread::setPlacingHook([&](const QString &path) {
+        if (made < planted && testsupport::makeEntry(path, QStringLiteral("file"), QString()))
+            ++made;
+    });
+    const BatchResult result = runBatch({source}, settings, options, 1);
+    IQConvertThread::setPlacingHook({});
+    QCOMPARE(result.failed, QList<int>{0});
+    QVERIFY(made < planted);
+    const QStringList entries = testsupport::folderEntries(out);
+    QCOMPARE(entries.size(), made);
+    for (const QString &entry : entries)
+        QCOMPARE(testsupport::fileBytes(QDir(out).filePath(entry)), QByteArray("occupant"));
 }
 
 void TestConvertThread::orientation_data()
