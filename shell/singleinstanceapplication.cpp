@@ -165,8 +165,9 @@ SingleInstanceApplicationPrivate::~SingleInstanceApplicationPrivate()
     closeServer();
     // A block that was never attached has no record to clear. The last
     // process to detach removes the block: under the lock, as openMemory
-    // explains.
-    const bool locked = memory && memory->isAttached() && lockRecord();
+    // explains. A start whose lock timed out ends with an error and leaves
+    // at once: it does not wait out the lock a second time.
+    const bool locked = memory && memory->isAttached() && !recordLockFailed && lockRecord();
     if (locked)
         clearOwnEntry();
     delete memory;
@@ -223,7 +224,10 @@ BlockOpening SingleInstanceApplicationPrivate::openMemory()
 
 bool SingleInstanceApplicationPrivate::lockRecord()
 {
-    return recordLock->tryLock(kLockPatienceMs);
+    if (recordLock->tryLock(kLockPatienceMs))
+        return true;
+    recordLockFailed = true;
+    return false;
 }
 
 void SingleInstanceApplicationPrivate::unlockRecord()

@@ -96,6 +96,8 @@ public:
     SingleInstanceApplication *owner;
     QSharedMemory *memory = nullptr;
     std::unique_ptr<QLockFile> recordLock;
+    // A lock that timed out is not waited for again on the way out.
+    bool recordLockFailed = false;
     QLocalSocket *socket = nullptr;
     QLocalServer *server = nullptr;
     quint32 instanceIndex = 0;
