@@ -106,7 +106,8 @@ public:
         }
         if (keptPermissions >= 0)
             ::fchmod(handle, mode_t(keptPermissions));
-        file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+        if (!file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+            ::close(handle);
     }
     ~TemporaryBeside()
     {

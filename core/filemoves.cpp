@@ -88,9 +88,11 @@ bool claimName(const QByteArray &target, bool folder, struct stat &claim)
 // Neither the flag nor hard links (FAT, some network file systems): the name
 // is claimed with an empty entry of ours, and a plain rename then replaces
 // that claim, as long as it is still ours. A rename after a mere look would
-// replace whatever came in between. Should the program die between claim and
-// rename, the empty claim stands under the new name and the file, whole,
-// under its old one.
+// replace whatever came in between; what is left is the instant between the
+// look that finds the claim still ours and the rename, for such a file
+// system has no call that renames only over a given entry. Should the
+// program die between claim and rename, the empty claim stands under the new
+// name and the file, whole, under its old one.
 bool moveOverClaim(const FileMoveSeam &seam, const QByteArray &source, const QByteArray &target)
 {
     struct stat from {};

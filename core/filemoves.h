@@ -8,7 +8,10 @@
 // an entry at the target, nor writes through a link there (QFile::rename
 // falls back to copy-and-delete when the rename fails, and that copy follows
 // a link at the target: a dangling link would have the file written wherever
-// it points). False leaves the source where and as it was.
+// it points). False leaves the source where and as it was. The one gap: on a
+// file system with neither RENAME_NOREPLACE nor hard links, an entry that
+// another program puts in place of our claim on the name, in the instant
+// between our last look and the rename, is replaced (see moveOverClaim).
 
 // Gives an entry a new name on the same file system, in one step, never by
 // copying.
