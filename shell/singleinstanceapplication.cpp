@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSharedMemory>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -51,10 +52,17 @@ int remainingMs(const QElapsedTimer &timer, int timeoutMs)
 }
 
 // The record's lock is held for the few steps of a registration or of a look
-// at the record. One that does not come free in this time is no start of ours
-// at work (another user's file under our name in a shared temporary folder,
-// or a holder that hangs): the start fails instead of hanging as well.
+// at the record. One that a live process keeps beyond this time is no start
+// of ours at work (a holder that hangs): the start fails instead of hanging
+// as well.
 constexpr int kLockPatienceMs = 10000;
+// A start holds the lock for milliseconds, well under a second even on a
+// loaded machine; a lock file older than this belongs to no start at work.
+// Its age counts only where the file names no live holder of ours (empty or
+// unreadable, as a start that died while making it or a stray file leaves
+// it): a holder that has died is known by its pid at once, and a live holder
+// keeps its file locked, which the toolkit asks before it removes one.
+constexpr int kStaleLockMs = 3000;
 
 // The lock file's error as the error line names it, in the block's manner.
 const char *lockErrorName(QLockFile::LockError error)
@@ -91,8 +99,8 @@ QSharedMemory *newBlock(const QString &file)
     return block;
 }
 
-// A runtime folder that another user could enter or write to is no better
-// than the temporary folder.
+// A folder that another user could enter or write to is no better than the
+// shared temporary folder.
 bool isPrivateFolder(const QString &path)
 {
     struct stat info {};
@@ -100,6 +108,27 @@ bool isPrivateFolder(const QString &path)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
            && (info.st_mode & (S_IWGRP | S_IXGRP | S_IWOTH | S_IXOTH)) == 0;
+}
+
+bool isLink(const QByteArray &path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// No start of ours makes a link at the lock's name, yet while one is there
+// no lock file can be made, and the toolkit never finds it stale (it looks
+// through the link). It goes under the toolkit's own lock for removing stale
+// locks, so that two starts that saw it never remove a lock file made between
+// them.
+void removeLinkAt(const QString &lockPath)
+{
+    const QByteArray path = QFile::encodeName(lockPath);
+    if (!isLink(path))
+        return;
+    QLockFile removal(lockPath + QStringLiteral(".rmlock"));
+    if (removal.tryLock(0) && isLink(path) && ::unlink(path.constData()) == 0)
+        qCInfo(lcSingleInstance) << "removed a link in the place of the lock file" << lockPath;
 }
 
 } // namespace
@@ -112,14 +141,16 @@ GuardPaths guardPaths(const QString &folder, const QString &key)
 
 QString guardFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty()) {
-        if (isPrivateFolder(runtime))
-            return QDir::cleanPath(runtime);
-        qCInfo(lcSingleInstance) << "not using the runtime folder" << runtime
-                                 << "(not a folder of this user's alone); using the temporary folder";
-    }
-    return QDir::tempPath();
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(session))
+        return QDir::cleanPath(session);
+    // The toolkit makes this one 0700 when it is missing and refuses it when
+    // it is not a folder of the user's alone; its owner and mode are checked
+    // here all the same, as the session's are.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (isPrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    return QString();
 }
 
 int helloTimeoutMs()
@@ -196,10 +227,8 @@ void SingleInstanceApplicationPrivate::makeInstanceKey()
 
 BlockOpening SingleInstanceApplicationPrivate::openMemory()
 {
-    paths = guardPaths(guardFolder(), instanceKey);
     recordLock = std::make_unique<QLockFile>(paths.lock);
-    // Only a holder that has died makes a lock stale, never its age.
-    recordLock->setStaleLockTime(0);
+    recordLock->setStaleLockTime(std::chrono::milliseconds(kStaleLockMs));
     // A block with a native key has no lock of its own. The record's lock
     // keeps a start from finding the block while the last process to leave
     // removes it, with its file.
@@ -224,6 +253,9 @@ BlockOpening SingleInstanceApplicationPrivate::openMemory()
 
 bool SingleInstanceApplicationPrivate::lockRecord()
 {
+    if (!recordLock)
+        return false;
+    removeLinkAt(paths.lock);
     if (recordLock->tryLock(kLockPatienceMs))
         return true;
     recordLockFailed = true;
@@ -294,11 +326,25 @@ void SingleInstanceApplicationPrivate::ensureListening()
 {
     if (!server || server->isListening())
         return;
+    // The GUI thread does not wait here for a lock that others hold: the
+    // watch timer comes back.
+    if (!recordLock->tryLock(0))
+        return;
+    const InstanceRecord *r = record();
+    if (!recordValid() || !r->primaryRunning || r->primaryPid != QCoreApplication::applicationPid()) {
+        recordLock->unlock();
+        qCInfo(lcSingleInstance) << "another start has become the primary; no longer serving";
+        // Not from inside the teardown of one of the server's own connections.
+        QMetaObject::invokeMethod(this, &SingleInstanceApplicationPrivate::closeServer, Qt::QueuedConnection);
+        return;
+    }
     // The server removed its socket when it closed; nobody else may own the
-    // name while this process is the registered primary.
+    // name while this process is the registered primary. The lock is held
+    // until the server listens, as when it first registered.
     QLocalServer::removeServer(paths.server);
     if (server->listen(paths.server))
         qCInfo(lcSingleInstance) << "listening again on" << paths.server;
+    recordLock->unlock();
 }
 
 void SingleInstanceApplicationPrivate::closeServer()
@@ -319,9 +365,14 @@ void SingleInstanceApplicationPrivate::closeServer()
 
 void SingleInstanceApplicationPrivate::clearOwnEntry()
 {
+    clearEntryOf(QCoreApplication::applicationPid());
+}
+
+void SingleInstanceApplicationPrivate::clearEntryOf(qint64 pid)
+{
     // Another copy may have taken over in the meantime; its entry stays.
     InstanceRecord *r = record();
-    if (r->primaryPid != QCoreApplication::applicationPid())
+    if (r->primaryPid != pid)
         return;
     r->primaryRunning = 0;
     r->primaryPid = -1;
@@ -329,19 +380,27 @@ void SingleInstanceApplicationPrivate::clearOwnEntry()
     r->checksum = recordChecksum();
 }
 
-bool SingleInstanceApplicationPrivate::connectToRunningInstance(int timeoutMs, HelloKind kind)
+PrimaryReach SingleInstanceApplicationPrivate::announce(int timeoutMs, HelloKind kind)
 {
     QElapsedTimer timer;
     timer.start();
     if (!socket)
         socket = new QLocalSocket();
     if (socket->state() == QLocalSocket::ConnectedState)
-        return true;
+        return PrimaryReach::Announced;
 
     for (;;) {
         randomPause();
         if (socket->state() != QLocalSocket::ConnectingState)
             socket->connectToServer(paths.server, QIODevice::ReadWrite);
+        // A primary listens before it lets go of the lock under which it
+        // made its entry: with nothing at its name, or nothing accepting
+        // there, the entry is a dead primary's, whatever process has its pid
+        // now (or the primary is on its way out).
+        if (socket->state() == QLocalSocket::UnconnectedState
+            && (socket->error() == QLocalSocket::ServerNotFoundError
+                || socket->error() == QLocalSocket::ConnectionRefusedError))
+            return PrimaryReach::NobodyListens;
         if (socket->state() == QLocalSocket::ConnectingState) {
             const int left = remainingMs(timer, timeoutMs);
             if (left > 0)
@@ -350,11 +409,17 @@ bool SingleInstanceApplicationPrivate::connectToRunningInstance(int timeoutMs, H
         if (socket->state() == QLocalSocket::ConnectedState)
             break;
         if (remainingMs(timer, timeoutMs) == 0)
-            return false;
+            return PrimaryReach::NoAnswer;
     }
 
     const QByteArray hello = channelHello(instanceKey.toLatin1(), kind, instanceIndex);
-    return writeFramedMessage(remainingMs(timer, timeoutMs), hello);
+    return writeFramedMessage(remainingMs(timer, timeoutMs), hello) ? PrimaryReach::Announced
+                                                                      : PrimaryReach::NoAnswer;
+}
+
+bool SingleInstanceApplicationPrivate::connectToRunningInstance(int timeoutMs, HelloKind kind)
+{
+    return announce(timeoutMs, kind) == PrimaryReach::Announced;
 }
 
 bool SingleInstanceApplicationPrivate::writeFramedMessage(int timeoutMs, const QByteArray &message)
@@ -503,6 +568,16 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
     if (!userData.isEmpty())
         d->userData.append(userData);
     d->makeInstanceKey();
+    const QString folder = guardFolder();
+    if (folder.isEmpty()) {
+        // Files in a folder that others may write to would let any local
+        // user keep this one's program from starting, and refusing to start
+        // would do the same: a second window is the lesser harm.
+        qCWarning(lcSingleInstance) << "no folder of this user's alone for the single-instance guard's files;"
+                                    << "starting without the guard";
+        return;
+    }
+    d->paths = guardPaths(folder, d->instanceKey);
 
     randomPause();
     switch (d->openMemory()) {
@@ -540,11 +615,19 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
                 d->resetRecord();
             }
             if (r->primaryRunning && !allowSecondary) {
+                const qint64 recorded = r->primaryPid;
                 d->unlockRecord();
-                d->connectToRunningInstance(timeoutMs, NewInstanceHello);
-                delete d;
-                d = nullptr;
-                ::exit(EXIT_SUCCESS);
+                if (d->announce(timeoutMs, NewInstanceHello) != PrimaryReach::NobodyListens) {
+                    delete d;
+                    d = nullptr;
+                    ::exit(EXIT_SUCCESS);
+                }
+                // Announced to nobody, this start would end unseen.
+                qCInfo(lcSingleInstance) << "primary process" << recorded << "does not listen; taking over";
+                lockAgainOrAbort();
+                if (d->recordValid())
+                    d->clearEntryOf(recorded);
+                continue;
             }
             if (r->primaryRunning) {
                 d->registerSecondary();
@@ -561,11 +644,16 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
             d->resetRecord();
         d->unlockRecord();
         randomPause();
-        if (!d->lockRecord()) {
-            qCritical("SingleInstanceApplication: Unable to lock memory after random wait.");
-            abortWithError();
-        }
+        lockAgainOrAbort();
     }
+}
+
+void SingleInstanceApplication::lockAgainOrAbort()
+{
+    if (d->lockRecord())
+        return;
+    qCritical("SingleInstanceApplication: Unable to lock memory after random wait.");
+    abortWithError();
 }
 
 SingleInstanceApplication::~SingleInstanceApplication()
@@ -601,12 +689,12 @@ void SingleInstanceApplication::releasePrimary()
 
 bool SingleInstanceApplication::isPrimaryInstance() const
 {
-    return d->server != nullptr;
+    return d->server != nullptr || !d->guarded();
 }
 
 bool SingleInstanceApplication::isSecondaryInstance() const
 {
-    return d->server == nullptr;
+    return !isPrimaryInstance();
 }
 
 quint32 SingleInstanceApplication::instanceIndex() const

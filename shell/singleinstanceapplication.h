@@ -31,6 +31,8 @@ public:
                               const QString &userData = QString());
     ~SingleInstanceApplication() override;
 
+    // A start that found no folder for the guard's files runs without the
+    // guard, as its own primary.
     bool isPrimaryInstance() const;
     bool isSecondaryInstance() const;
     quint32 instanceIndex() const;
@@ -54,6 +56,8 @@ signals:
 
 private:
     [[noreturn]] void abortWithError();
+    // Takes the record's lock once more while the constructor waits for it.
+    void lockAgainOrAbort();
 
     SingleInstanceApplicationPrivate *d = nullptr;
 };

@@ -37,6 +37,12 @@ static_assert(offsetof(InstanceRecord, checksum) == 144, "record layout");
 // How the start found the block named by the key.
 enum class BlockOpening { Created, Attached, NotAttached, NotCreated };
 
+// What became of a connection to the recorded primary: its hello went
+// through; nothing listens at its name (no socket, or the connection
+// refused), so the record is stale; or something listens but did not answer
+// in time.
+enum class PrimaryReach { Announced, NobodyListens, NoAnswer };
+
 // The guard's files for one key, all in the guard folder: the local server's
 // socket, named by the key itself; the file whose identity names the shared
 // block to the system (it exists while the block does); and the lock file of
@@ -60,11 +66,15 @@ public:
 
     void makeInstanceKey();
     // Creates the block, or attaches it when it exists; the guard's files go
-    // to guardFolder().
+    // to the folder of paths.
     BlockOpening openMemory();
-    // The record's lock, across processes. A holder that died leaves a lock
-    // that the next one takes over; a lock held for longer than any of the
-    // guard's steps takes (another user's file under our name) fails.
+    // False when the start found no folder for the guard's files and runs
+    // without it.
+    bool guarded() const { return recordLock != nullptr; }
+    // The record's lock, across processes. A lock file whose holder has died,
+    // or that names no holder and is older than any start holds it, is taken
+    // over; a lock that a live process keeps for longer than any of the
+    // guard's steps takes fails.
     bool lockRecord();
     void unlockRecord();
     InstanceRecord *record() const;
@@ -75,13 +85,18 @@ public:
     void registerSecondary();
     // Stops serving: the server and its client connections go.
     void closeServer();
-    // Lock held: marks the record free, but only while it still names this process.
+    // Lock held: marks the record free, but only while it still names this
+    // process, or the primary of that pid (one that nothing listens for).
     void clearOwnEntry();
+    void clearEntryOf(qint64 pid);
     // Listens again when the server stopped accepting (it closes itself when
     // accept fails, as when the process has no descriptor left); while that
-    // fails, the watch timer tries again.
+    // fails, the watch timer tries again. A start that came meanwhile and
+    // found no socket has taken over: then this process stops serving.
     void ensureListening();
 
+    // Connects to the primary and says hello.
+    PrimaryReach announce(int timeoutMs, HelloKind kind);
     bool connectToRunningInstance(int timeoutMs, HelloKind kind);
     bool writeFramedMessage(int timeoutMs, const QByteArray &message);
     bool writeFrameAndWaitAck(int timeoutMs, const QByteArray &frame);
@@ -114,10 +129,11 @@ public slots:
     void slotClientConnectionClosed(QLocalSocket *socket, uint instanceId);
 };
 
-// The folder of the guard's files: the user's runtime folder when it is one
-// that nobody else can enter, so that another user cannot plant a block, a
-// lock or a socket under the name the key gives; otherwise the temporary
-// folder.
+// The folder of the guard's files, one that nobody else can enter, so that
+// another user cannot plant a block, a lock or a socket under the name the
+// key gives: XDG_RUNTIME_DIR when it is such a folder, else the toolkit's
+// runtime folder (made for the user alone in the temporary folder) when that
+// one is. Empty when there is none: never the shared temporary folder itself.
 QString guardFolder();
 
 // How long a client may take to send a whole hello before the primary closes

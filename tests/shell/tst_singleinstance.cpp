@@ -7,12 +7,14 @@
 #include "singleinstanceapplicationprivate.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSharedMemory>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -58,6 +60,19 @@ QString loginName(uid_t uid)
 {
     const passwd *entry = ::getpwuid(uid);
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+// The folder of the guard's files where the session names none: the
+// toolkit's runtime folder for the user, in the temporary folder.
+QString runtimeFolderIn(const QString &tmpFolder, uid_t uid)
+{
+    return tmpFolder + QStringLiteral("/runtime-") + loginName(uid);
+}
+
+// Where the case's probes keep the guard's files.
+QString caseGuardFolder()
+{
+    return runtimeFolderIn(QDir::tempPath(), ::geteuid());
 }
 
 QString probeName()
@@ -119,9 +134,9 @@ QByteArray recordBytes(qint64 pid, const QByteArray &userName)
     return bytes;
 }
 
-// The guard's block for the key, not attached yet; by default the one in the
-// case's temporary folder.
-std::unique_ptr<QSharedMemory> guardBlock(const QString &key, const QString &folder = QDir::tempPath())
+// The guard's block for the key, not attached yet; by default the one of the
+// case's probes.
+std::unique_ptr<QSharedMemory> guardBlock(const QString &key, const QString &folder = caseGuardFolder())
 {
     auto block = std::make_unique<QSharedMemory>();
     block->setNativeKey(guardPaths(folder, key).block);
@@ -129,13 +144,31 @@ std::unique_ptr<QSharedMemory> guardBlock(const QString &key, const QString &fol
 }
 
 // The block under the guard's lock, or nothing when there is none.
-QByteArray readBlock(const QString &key)
+QByteArray readBlock(const QString &key, const QString &folder = caseGuardFolder())
 {
-    QLockFile lock(guardPaths(QDir::tempPath(), key).lock);
-    const auto block = guardBlock(key);
+    QLockFile lock(guardPaths(folder, key).lock);
+    const auto block = guardBlock(key, folder);
     if (!lock.tryLock(kWaitMs) || !block->attach(QSharedMemory::ReadOnly))
         return {};
     return QByteArray(static_cast<const char *>(block->constData()), block->size());
+}
+
+// A folder of the user's alone, as the guard wants one.
+bool makePrivateFolder(const QString &path)
+{
+    return QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(), 0700) == 0;
+}
+
+// A running primary's entry for this pid in the case's block, under the
+// guard's lock; the block is made where there is none.
+bool plantRecord(QSharedMemory &block, const QString &key, qint64 pid)
+{
+    QLockFile lock(guardPaths(caseGuardFolder(), key).lock);
+    if (!lock.tryLock(kWaitMs) || !(block.attach() || block.create(kRecordSize)))
+        return false;
+    const QByteArray bytes = recordBytes(pid, loginName(::geteuid()).toUtf8());
+    std::memcpy(block.data(), bytes.constData(), size_t(bytes.size()));
+    return true;
 }
 
 // SysV segments outlive a killed process; leave none behind.
@@ -215,9 +248,12 @@ public:
         return lines;
     }
     int count(const QByteArray &line) const { return int(log().count(line)); }
+    // Until the line is there, or the process has ended without it.
     bool waitForLine(const QByteArray &line) const
     {
-        return QTest::qWaitFor([&] { return log().contains(line); }, kWaitMs);
+        return QTest::qWaitFor([&] { return log().contains(line) || m_process.state() == QProcess::NotRunning; },
+                               kWaitMs)
+               && log().contains(line);
     }
     qint64 pid() const { return m_process.processId(); }
     bool waitPrimary() const { return waitForLine("primary PID " + QByteArray::number(pid())); }
@@ -503,14 +539,26 @@ QByteArrayList changesWithThreads(const QString &watchFile, bool *watched)
     return late;
 }
 
-enum RuntimeFolderSetup { PrivateFolder, RegularFile, FolderOpenToOthers, OtherUsersFolder };
+enum RuntimeFolderSetup { PrivateFolder, NotSet, RegularFile, FolderOpenToOthers, OtherUsersFolder, NoFolderAtAll };
 
-enum TakeOverSetup { KilledPrimary, LivePidWithoutServer, SilentPrimary, ReleasedPrimary };
+// Where the guard's files go: the session's runtime folder, the toolkit's, or nowhere.
+enum GuardPlace { SessionFolder, ToolkitFolder, NoGuard };
+
+enum TakeOverSetup { KilledPrimary, ReusedPid, LivePidWithoutServer, SilentPrimary, ReleasedPrimary };
+
+// What a start finds at the lock's name in its own folder.
+enum LockEntry { EmptyLock, RandomBytes, OldRandomBytes, LinkToNowhere, OldLockOfLiveCopy, HeldLock };
+
+// What another user leaves in the shared temporary folder.
+enum Planted { PlantedBlockFile, PlantedLockFile, PlantedLink, PlantedRuntimeFolder };
 
 } // namespace
 
 Q_DECLARE_METATYPE(TakeOverSetup)
+Q_DECLARE_METATYPE(Planted)
+Q_DECLARE_METATYPE(LockEntry)
 Q_DECLARE_METATYPE(RuntimeFolderSetup)
+Q_DECLARE_METATYPE(GuardPlace)
 
 class SingleInstanceTest : public QObject
 {
@@ -527,6 +575,10 @@ private slots:
     void rawClient();
     void takeOver_data();
     void takeOver();
+    void staleLock_data();
+    void staleLock();
+    void listenAgain_data();
+    void listenAgain();
     void otherUserBeside();
     void noTimeLeftNeverWaits_data();
     void noTimeLeftNeverWaits();
@@ -576,7 +628,7 @@ void SingleInstanceTest::init()
 
 void SingleInstanceTest::cleanup()
 {
-    for (const QString &folder : std::as_const(m_ipcFolders) + QStringList{tmp()}) {
+    for (const QString &folder : std::as_const(m_ipcFolders) + QStringList{caseGuardFolder()}) {
         for (const QString &key : std::as_const(m_keys))
             removeLeftovers(key, folder);
     }
@@ -602,7 +654,7 @@ void SingleInstanceTest::recordAndSocket()
     QVERIFY(primary.waitPrimary());
 
     struct stat info {};
-    QCOMPARE(::stat(QFile::encodeName(tmp() + QLatin1Char('/') + key).constData(), &info), 0);
+    QCOMPARE(::stat(QFile::encodeName(guardPaths(caseGuardFolder(), key).server).constData(), &info), 0);
     QVERIFY(S_ISSOCK(info.st_mode));
     QCOMPARE(info.st_mode & 0777, mode_t(0700));
 
@@ -744,7 +796,7 @@ void SingleInstanceTest::rawClient()
 
     const QString key = probeKey();
     m_keys << key;
-    const QString socketPath = tmp() + QLatin1Char('/') + key;
+    const QString socketPath = guardPaths(caseGuardFolder(), key).server;
     Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"));
     QVERIFY(primary.waitPrimary());
 
@@ -789,7 +841,10 @@ void SingleInstanceTest::takeOver_data()
     QTest::addColumn<bool>("newIsPrimary");
 
     QTest::newRow("primary killed") << KilledPrimary << true;
-    QTest::newRow("live process without a server") << LivePidWithoutServer << false;
+    // The record and the socket a crash leaves, while the pid lives on in
+    // another process of the user's.
+    QTest::newRow("killed primary's pid taken by an unrelated process") << ReusedPid << true;
+    QTest::newRow("live process without a server") << LivePidWithoutServer << true;
     QTest::newRow("primary that never acknowledges") << SilentPrimary << false;
     QTest::newRow("primary released") << ReleasedPrimary << true;
 }
@@ -801,32 +856,33 @@ void SingleInstanceTest::takeOver()
 
     const QString key = probeKey();
     m_keys << key;
-    const QByteArray user = loginName(::geteuid()).toUtf8();
+    const GuardPaths paths = guardPaths(caseGuardFolder(), key);
     std::unique_ptr<Probe> old;
     const auto block = guardBlock(key);
-    QLockFile lock(guardPaths(tmp(), key).lock);
     QLocalServer silent;
+    // This test process stands in as the live process that has the pid.
+    const qint64 livePid = QCoreApplication::applicationPid();
 
     switch (setup) {
     case KilledPrimary:
+    case ReusedPid:
         old = std::make_unique<Probe>(QStringLiteral(GUARD_PROBE), logPath("old"));
         QVERIFY(old->waitPrimary());
         old->kill();
-        break;
-    case LivePidWithoutServer:
-    case SilentPrimary: {
-        // This test process stands in as a live primary.
-        QVERIFY2(block->create(kRecordSize), qPrintable(block->errorString()));
-        QVERIFY(lock.tryLock(kWaitMs));
-        const QByteArray bytes = recordBytes(QCoreApplication::applicationPid(), user);
-        std::memcpy(block->data(), bytes.constData(), size_t(bytes.size()));
-        lock.unlock();
-        if (setup == SilentPrimary) {
-            silent.setSocketOptions(QLocalServer::UserAccessOption);
-            QVERIFY(silent.listen(tmp() + QLatin1Char('/') + key));
+        if (setup == ReusedPid) {
+            QVERIFY(isSocketAt(paths.server));
+            QVERIFY(plantRecord(*block, key, livePid));
         }
         break;
-    }
+    case LivePidWithoutServer:
+    case SilentPrimary:
+        QVERIFY(makePrivateFolder(caseGuardFolder()));
+        QVERIFY(plantRecord(*block, key, livePid));
+        if (setup == SilentPrimary) {
+            silent.setSocketOptions(QLocalServer::UserAccessOption);
+            QVERIFY(silent.listen(paths.server));
+        }
+        break;
     case ReleasedPrimary:
         old = std::make_unique<Probe>(QStringLiteral(GUARD_PROBE), logPath("old"));
         QVERIFY(old->waitPrimary());
@@ -841,7 +897,7 @@ void SingleInstanceTest::takeOver()
         QVERIFY(!next.isPrimary());
         const Record record = parseRecord(readBlock(key));
         QVERIFY(record.checksumValid);
-        QCOMPARE(record.primaryPid, QCoreApplication::applicationPid());
+        QCOMPARE(record.primaryPid, livePid);
         if (setup == SilentPrimary)
             QVERIFY2(silent.waitForNewConnection(kWaitMs), "the new instance never knocked");
         return;
@@ -858,10 +914,130 @@ void SingleInstanceTest::takeOver()
         record = parseRecord(readBlock(key));
         QCOMPARE(record.primaryRunning, quint8(1));
         QCOMPARE(record.primaryPid, next.pid());
-        Probe third(QStringLiteral(GUARD_PROBE), logPath("third"));
-        QCOMPARE(third.waitForExit(), 0);
-        QVERIFY(next.waitForLine("instanceStarted"));
     }
+    // The new primary serves: the next start announces itself to it.
+    Probe third(QStringLiteral(GUARD_PROBE), logPath("third"));
+    QCOMPARE(third.waitForExit(), 0);
+    QVERIFY(next.waitForLine("instanceStarted"));
+}
+
+void SingleInstanceTest::staleLock_data()
+{
+    QTest::addColumn<LockEntry>("entry");
+    QTest::addColumn<bool>("runs");
+
+    QTest::newRow("empty") << EmptyLock << true;
+    QTest::newRow("random bytes") << RandomBytes << true;
+    QTest::newRow("random bytes, two days old") << OldRandomBytes << true;
+    QTest::newRow("a link to nowhere") << LinkToNowhere << true;
+    QTest::newRow("two days old, naming a live copy of the program") << OldLockOfLiveCopy << true;
+    QTest::newRow("held by a live process: status 1, no hang") << HeldLock << false;
+}
+
+// What a start that died while making the lock file, or a stray file,
+// leaves at the lock's name: only a lock that a live process holds keeps a
+// start waiting, and then not for ever.
+void SingleInstanceTest::staleLock()
+{
+    QFETCH(LockEntry, entry);
+    QFETCH(bool, runs);
+    const QString key = probeKey();
+    m_keys << key;
+    QVERIFY(makePrivateFolder(caseGuardFolder()));
+    const GuardPaths paths = guardPaths(caseGuardFolder(), key);
+    auto plant = [&](const QByteArray &bytes, int daysOld) {
+        QFile file(paths.lock);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+               && file.setFileTime(QDateTime::currentDateTime().addDays(-daysOld), QFileDevice::FileModificationTime);
+    };
+    QByteArray junk;
+    QRandomGenerator generator(7);
+    for (int i = 0; i < 64; ++i)
+        junk += char(generator.bounded(256));
+    QLockFile held(paths.lock);
+    std::unique_ptr<Probe> liveCopy;
+
+    switch (entry) {
+    case EmptyLock:
+        QVERIFY(plant({}, 0));
+        break;
+    case RandomBytes:
+    case OldRandomBytes:
+        QVERIFY(plant(junk, entry == OldRandomBytes ? 2 : 0));
+        break;
+    case LinkToNowhere:
+        QVERIFY(QFile::link(m_base->path() + QStringLiteral("/nowhere"), paths.lock));
+        break;
+    case OldLockOfLiveCopy: {
+        // Another version runs as the primary of its own key.
+        const QString version = QStringLiteral("9.9.9.9");
+        m_keys << probeKey(QStringLiteral(GUARD_PROBE), version);
+        liveCopy = std::make_unique<Probe>(QStringLiteral(GUARD_PROBE), logPath("copy"),
+                                           QStringList{QStringLiteral("--version"), version});
+        QVERIFY(liveCopy->waitPrimary());
+        QVERIFY(plant(QByteArray::number(liveCopy->pid()) + '\n' + probeName().toUtf8() + '\n'
+                          + QSysInfo::machineHostName().toUtf8() + '\n',
+                      2));
+        break;
+    }
+    case HeldLock:
+        QVERIFY(held.tryLock(0));
+        break;
+    }
+
+    Probe probe(QStringLiteral(GUARD_PROBE), logPath("probe"));
+    if (!runs) {
+        QCOMPARE(probe.waitForExit(), 1);
+        QVERIFY(failedWith(probe.process(), "SingleInstanceApplication: Unable to create block."));
+        return;
+    }
+    QVERIFY(probe.waitPrimary());
+    // Nothing is left at the lock's name once the start is done with it.
+    QCOMPARE(guardFilesIn(caseGuardFolder(), key),
+             (QStringList{QFileInfo(paths.server).fileName(), QFileInfo(paths.block).fileName()}));
+}
+
+void SingleInstanceTest::listenAgain_data()
+{
+    QTest::addColumn<bool>("stillRecorded");
+
+    QTest::newRow("still the recorded primary: listens again") << true;
+    QTest::newRow("another start has taken over: its socket stays") << false;
+}
+
+// A primary whose server closed (it does when accept fails for want of
+// descriptors) listens again only while the record names it: a start that
+// found no socket meanwhile has become the primary, with a socket of its own.
+void SingleInstanceTest::listenAgain()
+{
+    QFETCH(bool, stillRecorded);
+    QVERIFY(makePrivateFolder(caseGuardFolder()));
+    SingleInstanceApplicationPrivate old(nullptr);
+    old.instanceKey = QStringLiteral("listen-again");
+    old.paths = guardPaths(caseGuardFolder(), old.instanceKey);
+    m_keys << old.instanceKey;
+    QCOMPARE(old.openMemory(), BlockOpening::Created);
+    QVERIFY(old.lockRecord());
+    // The parent of this test stands in for the start that took over.
+    const qint64 recorded = stillRecorded ? QCoreApplication::applicationPid() : qint64(::getppid());
+    const QByteArray bytes = recordBytes(recorded, loginName(::geteuid()).toUtf8());
+    std::memcpy(old.record(), bytes.constData(), size_t(bytes.size()));
+    old.unlockRecord();
+    old.server = new QLocalServer();
+    QLocalServer taker;
+    if (!stillRecorded)
+        QVERIFY(taker.listen(old.paths.server));
+
+    old.ensureListening();
+    QLocalSocket client;
+    client.connectToServer(old.paths.server);
+    QVERIFY(client.waitForConnected(kWaitMs));
+    if (stillRecorded) {
+        QVERIFY(old.server->waitForNewConnection(kWaitMs));
+        return;
+    }
+    QVERIFY(taker.waitForNewConnection(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!old.server, kWaitMs);
 }
 
 // A folder everybody may write to, as /tmp is, below one they may enter.
@@ -896,6 +1072,7 @@ void SingleInstanceTest::otherUserBeside()
     const QString theirs = guardKey(program, QStringLiteral(PROBE_VERSION), loginName(kNobody));
     QVERIFY(!loginName(kNobody).isEmpty());
     m_keys << mine << theirs;
+    m_ipcFolders << runtimeFolderIn(shared, kNobody);
 
     Probe root(program, shared + QStringLiteral("/root.log"));
     QVERIFY(root.waitPrimary());
@@ -904,14 +1081,20 @@ void SingleInstanceTest::otherUserBeside()
     QVERIFY(nobody.waitPrimary());
     QCOMPARE(root.process().state(), QProcess::Running);
 
+    // Each in a folder of its user's alone.
     for (const auto &[key, uid] : {std::pair{mine, ::geteuid()}, std::pair{theirs, kNobody}}) {
-        struct stat info {};
-        QCOMPARE(::stat(QFile::encodeName(shared + QLatin1Char('/') + key).constData(), &info), 0);
-        QVERIFY(S_ISSOCK(info.st_mode));
-        QCOMPARE(info.st_uid, uid);
-        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        const QString folder = runtimeFolderIn(shared, uid);
+        for (const QString &path : {folder, guardPaths(folder, key).server}) {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+            QCOMPARE(info.st_uid, uid);
+            QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        }
+        QVERIFY(isSocketAt(guardPaths(folder, key).server));
+        QCOMPARE(guardFilesIn(shared, key), QStringList());
     }
-    QCOMPARE(parseRecord(readBlock(theirs)).primaryUserName, loginName(kNobody).toUtf8());
+    QCOMPARE(parseRecord(readBlock(theirs, runtimeFolderIn(shared, kNobody))).primaryUserName,
+             loginName(kNobody).toUtf8());
 }
 
 void SingleInstanceTest::noTimeLeftNeverWaits_data()
@@ -939,12 +1122,12 @@ void SingleInstanceTest::noTimeLeftNeverWaits()
 
 void SingleInstanceTest::blockCannotBeCreated()
 {
-    // A temporary folder that is a regular file: nowhere to make the block.
-    const QString notAFolder = m_base->path() + QStringLiteral("/file");
-    QFile file(notAFolder);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    useTmp(notAFolder);
+    // A link to nowhere under the block's name: the system cannot name a
+    // block after it.
+    const QString key = probeKey();
+    m_keys << key;
+    QVERIFY(makePrivateFolder(caseGuardFolder()));
+    QVERIFY(QFile::link(m_base->path() + QStringLiteral("/nowhere"), guardPaths(caseGuardFolder(), key).block));
 
     Probe probe(QStringLiteral(GUARD_PROBE), logPath("probe"));
     QCOMPARE(probe.waitForExit(), 1);
@@ -954,26 +1137,27 @@ void SingleInstanceTest::blockCannotBeCreated()
 
 void SingleInstanceTest::plantedBlock_data()
 {
-    QTest::addColumn<bool>("lockFile");      // the record's lock file is planted, not the block
-    QTest::addColumn<bool>("runtimeFolder"); // nobody has a private runtime folder
-    QTest::addColumn<QByteArray>("failure"); // the first line of a start that fails; empty: it runs
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<bool>("runtimeFolder"); // the session names a private runtime folder
 
-    QTest::newRow("only the temporary folder: the start ends with status 1")
-        << false << false << QByteArray("SingleInstanceApplication: Unable to attach to shared memory block.");
-    QTest::newRow("a lock file that never comes free: status 1, no hang")
-        << true << false << QByteArray("SingleInstanceApplication: Unable to create block.");
-    QTest::newRow("private runtime folder: the block is not in the way") << false << true << QByteArray();
+    QTest::newRow("a block") << PlantedBlockFile << false;
+    QTest::newRow("a lock file that never comes free") << PlantedLockFile << false;
+    QTest::newRow("a link to nowhere at the lock's name") << PlantedLink << false;
+    QTest::newRow("a block, and a private runtime folder") << PlantedBlockFile << true;
+    // No folder of the user's alone can be had: the program still starts.
+    QTest::newRow("the runtime folder's name") << PlantedRuntimeFolder << false;
 }
 
-// Root may attach any block and remove any file, so the start that finds
-// another user's block or lock file runs as nobody.
+// Another user plants what the key names in the shared temporary folder, or
+// takes the name of the toolkit's runtime folder there: the program still
+// starts. Root may attach any block and remove any file, so the start runs as
+// nobody.
 void SingleInstanceTest::plantedBlock()
 {
-    QFETCH(bool, lockFile);
+    QFETCH(Planted, planted);
     QFETCH(bool, runtimeFolder);
-    QFETCH(QByteArray, failure);
     if (!testsupport::runningAsRoot())
-        QSKIP("planting another user's block and starting a probe as nobody need root");
+        QSKIP("planting another user's files and starting a probe as nobody need root");
     const QString shared = makeSharedTmp();
     QVERIFY(!shared.isEmpty());
     const QString program = copyProbeTo(shared);
@@ -981,66 +1165,92 @@ void SingleInstanceTest::plantedBlock()
     useTmp(shared);
     const QString key = guardKey(program, QStringLiteral(PROBE_VERSION), loginName(kNobody));
     m_keys << key;
-    std::unique_ptr<PlantedBlock> planted;
-    if (lockFile) {
+    const QString ownFolder = runtimeFolder ? m_base->path() + QStringLiteral("/runtime")
+                                            : runtimeFolderIn(shared, kNobody);
+    m_ipcFolders << ownFolder;
+    const GuardPaths inShared = guardPaths(shared, key);
+    auto giveToStranger = [](const QString &path) {
+        return ::lchown(QFile::encodeName(path).constData(), kStranger, kStranger) == 0;
+    };
+
+    std::unique_ptr<PlantedBlock> block;
+    switch (planted) {
+    case PlantedBlockFile:
+        block = std::make_unique<PlantedBlock>(shared, key, kStranger);
+        QVERIFY(block->isValid());
+        break;
+    case PlantedLockFile: {
         // Held, by its own word, by a process that lives as long as the system.
-        const QString path = guardPaths(shared, key).lock;
-        QFile file(path);
+        QFile file(inShared.lock);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("1\nsystemd\n" + QSysInfo::machineHostName().toUtf8() + '\n');
         file.close();
-        QCOMPARE(::chown(QFile::encodeName(path).constData(), kStranger, kStranger), 0);
-    } else {
-        planted = std::make_unique<PlantedBlock>(shared, key, kStranger);
-        QVERIFY(planted->isValid());
+        QVERIFY(giveToStranger(inShared.lock));
+        break;
     }
-
-    const QString runtime = m_base->path() + QStringLiteral("/runtime");
+    case PlantedLink:
+        QVERIFY(QFile::link(shared + QStringLiteral("/nowhere"), inShared.lock));
+        QVERIFY(giveToStranger(inShared.lock));
+        break;
+    case PlantedRuntimeFolder:
+        QVERIFY(makePrivateFolder(ownFolder));
+        QVERIFY(giveToStranger(ownFolder));
+        break;
+    }
     if (runtimeFolder) {
-        QVERIFY(QDir().mkpath(runtime));
-        const QByteArray path = QFile::encodeName(runtime);
-        QVERIFY(::chown(path.constData(), kNobody, kNobody) == 0 && ::chmod(path.constData(), 0700) == 0);
+        QVERIFY(makePrivateFolder(ownFolder));
+        const QByteArray path = QFile::encodeName(ownFolder);
+        QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
         qputenv("XDG_RUNTIME_DIR", path);
-        m_ipcFolders << runtime;
     }
-    const std::unique_ptr<Probe> probe = startAsNobody(program, shared + QStringLiteral("/nobody.log"));
 
-    if (!failure.isEmpty()) {
-        // Not a crash: the status and the two lines the guard promises.
-        QCOMPARE(probe->waitForExit(), 1);
-        QVERIFY(failedWith(probe->process(), failure));
-        QVERIFY(probe->log().isEmpty());
+    const std::unique_ptr<Probe> probe = startAsNobody(program, shared + QStringLiteral("/nobody.log"));
+    QVERIFY(probe->waitPrimary());
+    QVERIFY(!QFile::exists(inShared.server));
+    if (planted != PlantedRuntimeFolder) {
+        QVERIFY(isSocketAt(guardPaths(ownFolder, key).server));
+        QCOMPARE(probe->quit(), 0);
         return;
     }
-    QVERIFY(probe->waitPrimary());
-    QVERIFY(isSocketAt(runtime + QLatin1Char('/') + key));
-    QVERIFY(!QFile::exists(shared + QLatin1Char('/') + key));
+    // Without a folder for its files the guard stands aside: a second start
+    // runs as well, and neither leaves a file.
+    const std::unique_ptr<Probe> second = startAsNobody(program, shared + QStringLiteral("/second.log"));
+    QVERIFY(second->waitPrimary());
+    QCOMPARE(guardFilesIn(shared, key), QStringList());
+    QCOMPARE(guardFilesIn(ownFolder, key), QStringList());
+    QCOMPARE(second->quit(), 0);
     QCOMPARE(probe->quit(), 0);
 }
 
 void SingleInstanceTest::runtimeFolder_data()
 {
     QTest::addColumn<RuntimeFolderSetup>("setup");
-    QTest::addColumn<bool>("used");
+    QTest::addColumn<GuardPlace>("place");
 
-    QTest::newRow("private folder") << PrivateFolder << true;
-    QTest::newRow("a regular file") << RegularFile << false;
-    QTest::newRow("folder others may enter and write") << FolderOpenToOthers << false;
-    QTest::newRow("another user's folder") << OtherUsersFolder << false;
+    QTest::newRow("private folder") << PrivateFolder << SessionFolder;
+    QTest::newRow("not set") << NotSet << ToolkitFolder;
+    QTest::newRow("a regular file") << RegularFile << ToolkitFolder;
+    QTest::newRow("folder others may enter and write") << FolderOpenToOthers << ToolkitFolder;
+    QTest::newRow("another user's folder") << OtherUsersFolder << ToolkitFolder;
+    QTest::newRow("not set, and no folder can be made in the temporary folder") << NoFolderAtAll << NoGuard;
 }
 
-// The guard's socket and files go to the user's runtime folder when only the
-// user can enter it; anywhere else they stay in the temporary folder.
+// The guard's socket and files go to the session's runtime folder when only
+// the user can enter it, else to the toolkit's runtime folder, made for the
+// user alone; never to the shared temporary folder itself. Where no such
+// folder can be had, the program starts without the guard.
 void SingleInstanceTest::runtimeFolder()
 {
     QFETCH(RuntimeFolderSetup, setup);
-    QFETCH(bool, used);
+    QFETCH(GuardPlace, place);
 
     const QString runtime = m_base->path() + QStringLiteral("/runtime");
     const QByteArray path = QFile::encodeName(runtime);
     switch (setup) {
     case PrivateFolder:
-        QVERIFY(QDir().mkpath(runtime) && ::chmod(path.constData(), 0700) == 0);
+        QVERIFY(makePrivateFolder(runtime));
+        break;
+    case NotSet:
         break;
     case RegularFile: {
         QFile file(runtime);
@@ -1053,27 +1263,45 @@ void SingleInstanceTest::runtimeFolder()
     case OtherUsersFolder:
         if (!testsupport::runningAsRoot())
             QSKIP("giving a folder to another user needs root");
-        QVERIFY(QDir().mkpath(runtime) && ::chmod(path.constData(), 0700) == 0);
+        QVERIFY(makePrivateFolder(runtime));
         QVERIFY(::chown(path.constData(), kNobody, kNobody) == 0);
         break;
+    case NoFolderAtAll: {
+        QFile file(caseGuardFolder());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        break;
     }
-    qputenv("XDG_RUNTIME_DIR", path);
+    }
+    if (setup != NotSet && setup != NoFolderAtAll)
+        qputenv("XDG_RUNTIME_DIR", path);
     m_ipcFolders << runtime;
     const QString key = probeKey();
     m_keys << key;
 
     Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"));
     QVERIFY(primary.waitPrimary());
-    const QString inside = used ? runtime : tmp();
+    QCOMPARE(guardFilesIn(tmp(), key), QStringList());
+    if (place == NoGuard) {
+        Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
+        QVERIFY(second.waitPrimary());
+        QCOMPARE(guardFilesIn(runtime, key), QStringList());
+        return;
+    }
+
+    const QString inside = place == SessionFolder ? runtime : caseGuardFolder();
+    const QString other = place == SessionFolder ? caseGuardFolder() : runtime;
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(inside).constData(), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_uid, ::geteuid());
+    QCOMPARE(info.st_mode & 0777, mode_t(0700));
     // The lock file is there only while a start holds it.
     const GuardPaths paths = guardPaths(inside, key);
     QVERIFY(isSocketAt(paths.server));
     QCOMPARE(guardFilesIn(inside, key),
              (QStringList{QFileInfo(paths.server).fileName(), QFileInfo(paths.block).fileName()}));
-    if (used)
-        QCOMPARE(guardFilesIn(tmp(), key), QStringList());
-    else if (QFileInfo(runtime).isDir())
-        QCOMPARE(guardFilesIn(runtime, key), QStringList());
+    if (QFileInfo(other).isDir())
+        QCOMPARE(guardFilesIn(other, key), QStringList());
 
     // A second start looks in the same place.
     Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
@@ -1092,7 +1320,7 @@ void SingleInstanceTest::descriptorsRunOut()
         QSKIP("this process may not open enough files for the flood");
     const QString key = probeKey();
     m_keys << key;
-    const QString socketPath = tmp() + QLatin1Char('/') + key;
+    const QString socketPath = guardPaths(caseGuardFolder(), key).server;
 
     // The idle connections must not simply be timed out here.
     Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"), {QStringLiteral("--hello-timeout"), "600000"}, [] {
@@ -1150,7 +1378,7 @@ void SingleInstanceTest::silentClientClosed()
     QVERIFY(primary.waitPrimary());
 
     RawClient client;
-    QVERIFY(client.connectTo(tmp() + QLatin1Char('/') + key));
+    QVERIFY(client.connectTo(guardPaths(caseGuardFolder(), key).server));
     if (!sent.isEmpty())
         client.send(sent);
     if (closed) {
