@@ -34,6 +34,7 @@
 #include <libraw.h>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -122,8 +123,11 @@ void dropFromPageCache(const QStringList &files)
 {
     for (const QString &path : files) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        // Pages not yet written out stay in the cache: write them first.
+        ::fdatasync(file.handle());
+        ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
     }
 }
 
