@@ -11,8 +11,8 @@
 // and keep their fastest pass. stall-ms is the longest wait of a 5 ms timer
 // on the GUI thread during the program's run, less the 5 ms.
 #include "benchmodes.h"
+#include "guistall.h"
 
-#include "iqimagefileitem.h"
 #include "iqimagethumbthread.h"
 #include "iqthumbsviewer.h"
 
@@ -25,22 +25,16 @@
 #include <QImageReader>
 #include <QListWidget>
 #include <QMutex>
-#include <QScrollBar>
-#include <QStandardItem>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThreadPool>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
-
-constexpr int beatMs = 5;
-constexpr qint64 timeLimitMs = 600000;
 
 struct Options
 {
@@ -158,72 +152,9 @@ Reference readAll(const QStringList &files, const QSize &box, bool enlarge, int 
     return result;
 }
 
-// The longest wait between beats of a timer on the GUI thread.
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(beatMs);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            longest = std::max(longest, clock.nsecsElapsed());
-            clock.restart();
-        });
-    }
-    void start()
-    {
-        longest = 0;
-        clock.start();
-        timer.start();
-    }
-    // In milliseconds, less the beat.
-    double stop()
-    {
-        timer.stop();
-        longest = std::max(longest, clock.nsecsElapsed());
-        return std::max(0.0, longest / 1e6 - beatMs);
-    }
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 longest = 0;
-};
-
-bool waitExposed(QWidget *widget)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!widget->windowHandle()->isExposed() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return widget->windowHandle()->isExposed();
-}
-
-struct Run
-{
-    double seconds = -1;
-    double stallMs = 0;
-};
-
-// Runs the event loop until the work is done (the handlers quit the loop) or
-// the time limit passes; the seconds stay -1 when it was not done.
-Run waitUntil(QEventLoop &loop, const std::function<bool()> &done, const QElapsedTimer &timer, StallMeter &meter)
-{
-    QTimer::singleShot(timeLimitMs, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-    Run run;
-    run.seconds = timer.nsecsElapsed() / 1e9;
-    run.stallMs = meter.stop();
-    if (!done())
-        run.seconds = -1;
-    return run;
-}
-
 // The editing page's strip: an icon-mode list of 80 x 80 rows named after
 // their files, each given its tile when its job reports.
-Run runJobs(const QStringList &files)
+bench::GuiRun runJobs(const QStringList &files)
 {
     QListWidget strip;
     strip.setViewMode(QListView::IconMode);
@@ -232,10 +163,10 @@ Run runJobs(const QStringList &files)
     strip.setIconSize(QSize(64, 64));
     strip.setFixedSize(960, 120);
     strip.show();
-    if (!waitExposed(&strip))
+    if (!bench::waitExposed(&strip))
         return {};
 
-    StallMeter meter;
+    bench::StallMeter meter;
     QEventLoop loop;
     QThreadPool pool;
     pool.setMaxThreadCount(5);
@@ -264,62 +195,9 @@ Run runJobs(const QStringList &files)
         pool.start(job);
         jobs.emplace_back(job);
     }
-    const Run run = waitUntil(loop, [&] { return arrived == files.size(); }, timer, meter);
+    const bench::GuiRun run = bench::waitUntil(loop, [&] { return arrived == files.size(); }, timer, meter);
     pool.waitForDone();
     return run;
-}
-
-bool allLoaded(const IQThumbsViewer &list, int first, int last)
-{
-    for (int row = first; row <= last; ++row) {
-        if (!list.standardItem(row)->data(IQThumbsViewer::ThumbLoadedRole).toBool())
-            return false;
-    }
-    return true;
-}
-
-// The browser's list, scrolled a page whenever the rows in view are loaded,
-// until every row is.
-Run runList(const QStringList &files)
-{
-    IQThumbsViewer list;
-    list.setFixedSize(960, 600);
-    list.show();
-    if (!waitExposed(&list))
-        return {};
-    list.loadVisibleThumbs(0); // from the top, whatever an earlier list left behind
-    IQThumbnailItemList items;
-    for (const QString &path : files)
-        items << std::make_shared<IQImageFileItem>(path);
-
-    StallMeter meter;
-    QEventLoop loop;
-    int checkedUpTo = 0; // rows before it are known to be loaded
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, &list, [&] {
-        while (checkedUpTo < list.sourceRowCount() && allLoaded(list, checkedUpTo, checkedUpTo))
-            ++checkedUpTo;
-        if (checkedUpTo == list.sourceRowCount()) {
-            loop.quit();
-            return;
-        }
-        const int first = list.firstVisibleRow();
-        const int last = list.lastVisibleRow();
-        if (first >= 0 && allLoaded(list, first, last)) {
-            QScrollBar *bar = list.verticalScrollBar();
-            if (bar->value() < bar->maximum())
-                bar->setValue(bar->value() + bar->pageStep());
-            else
-                list.loadVisibleThumbs(bar->value()); // nothing further to show: load what is left
-        }
-    });
-
-    QElapsedTimer timer;
-    meter.start();
-    timer.start();
-    driver.start(beatMs);
-    list.addItems(items);
-    return waitUntil(loop, [&] { return allLoaded(list, 0, list.sourceRowCount() - 1); }, timer, meter);
 }
 
 QString number(double value)
@@ -344,12 +222,12 @@ int thumbsJobsMode(const QStringList &args)
     const QSize tile(240, 240);
     readAll(files.mid(0, 24), tile, false, 5); // the photos in the page cache
 
-    Run best;
+    bench::GuiRun best;
     Reference reference{-1, {}};
     Reference allCores{-1, {}};
     for (int round = 0; round < options.rounds; ++round) {
         keepFastest(&reference, readAll(files, tile, false, 5), &Reference::seconds);
-        keepFastest(&best, runJobs(files), &Run::seconds);
+        keepFastest(&best, runJobs(files), &bench::GuiRun::seconds);
         keepFastest(&allCores, readAll(files, tile, false, QThread::idealThreadCount()), &Reference::seconds);
     }
     if (best.seconds < 0) {
@@ -373,11 +251,11 @@ int thumbsListMode(const QStringList &args)
     const QSize box(IQThumbsViewer::defaultIconSide, IQThumbsViewer::defaultIconSide);
     readAll(files.mid(0, 24), box, true, 1); // the photos in the page cache
 
-    Run best;
+    bench::GuiRun best;
     Reference reference{-1, {}};
     for (int round = 0; round < options.rounds; ++round) {
         keepFastest(&reference, readAll(files, box, true, 1), &Reference::seconds);
-        keepFastest(&best, runList(files), &Run::seconds);
+        keepFastest(&best, bench::listRun(files), &bench::GuiRun::seconds);
     }
     if (best.seconds < 0) {
         QTextStream(stderr) << "the list did not load every row\n";

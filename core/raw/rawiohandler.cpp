@@ -1,6 +1,7 @@
 #include "rawiohandler.h"
 
 #include "cfapatterncheck.h"
+#include "rawprobecache.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -12,6 +13,7 @@
 #include <libraw.h>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -120,6 +122,20 @@ public:
     }
 };
 
+// The picture LibRaw delivered, as an RGB32 image; null when there is none
+// or its JPEG data does not decode.
+QImage imageFrom(const libraw_processed_image_t *processed)
+{
+    QImage image;
+    if (!processed)
+        return image;
+    if (processed->type == LIBRAW_IMAGE_JPEG)
+        image.loadFromData(processed->data, int(processed->data_size), "JPEG");
+    else if (processed->type == LIBRAW_IMAGE_BITMAP)
+        image = imageFromBitmap(*processed);
+    return image;
+}
+
 } // namespace
 
 class RawIOHandlerPrivate
@@ -129,10 +145,15 @@ public:
     ~RawIOHandlerPrivate() { release(); }
 
     bool load();
+    bool readAndOpen(QIODevice *device);
     bool open();
     void release();
     bool plausibleSizes() const;
-    ProcessedImage decode(const QSize &target, bool *fromThumbnail);
+    QSize reportedSize() const;
+    std::optional<RawProbeCache::Verdict> known() const;
+    bool previewCovers(const QSize &target) const;
+    QImage previewImage();
+    QImage sensorImage(const QSize &target);
 
     std::unique_ptr<PreviewCheckingLibRaw> raw;
     std::unique_ptr<LibRaw_buffer_datastream> stream;
@@ -160,6 +181,16 @@ bool RawIOHandlerPrivate::plausibleSizes() const
     return rawPixels <= kMaxPixels && rawPixels <= qint64(data.size()) * kMaxPixelsPerByte;
 }
 
+// The picture's size as LibRaw delivers it: portrait files turned.
+QSize RawIOHandlerPrivate::reportedSize() const
+{
+    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
+    QSize size(sizes.width, sizes.height);
+    if (sizes.flip == 5 || sizes.flip == 6)
+        size.transpose();
+    return size;
+}
+
 bool RawIOHandlerPrivate::load()
 {
     QIODevice *device = q->device();
@@ -172,29 +203,36 @@ bool RawIOHandlerPrivate::load()
         return false;
     if (raw)
         return true;
-
-    bool opened = false;
-    const qint64 size = device->size();
-    const bool candidate = size >= kMinFileSize && size <= kMaxFileSize
-        && !foreignSignature(device->peek(16), size);
-    if (candidate) {
-        try {
-            data = device->readAll();
-            opened = data.size() >= kMinFileSize && !cfaPatternOverrunsLibRaw(data) && open();
-        } catch (...) {
-            opened = false;
-        }
-    }
-    if (!opened) {
+    if (!readAndOpen(device)) {
         release();
         device->seek(start);
         return false;
     }
-    const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
-    defaultSize = QSize(sizes.width, sizes.height);
-    if (sizes.flip == 5 || sizes.flip == 6)
-        defaultSize.transpose();
+    defaultSize = reportedSize();
     return true;
+}
+
+// The whole content read, searched for what overruns LibRaw and opened by
+// it. What this found out about the file is kept for the probes of the same
+// file that follow.
+bool RawIOHandlerPrivate::readAndOpen(QIODevice *device)
+{
+    const qint64 size = device->size();
+    if (size < kMinFileSize || size > kMaxFileSize || foreignSignature(device->peek(16), size))
+        return false;
+    const std::optional<RawProbeCache::FileKey> key = RawProbeCache::keyOf(device);
+    bool opened = false;
+    try {
+        data = device->readAll();
+        opened = data.size() >= kMinFileSize && !cfaPatternOverrunsLibRaw(data) && open();
+    } catch (...) {
+        return false; // out of memory: nothing learnt about the file
+    }
+    // Only a verdict on the bytes the key names: the file did not change
+    // while it was read.
+    if (key && data.size() == key->size && key == RawProbeCache::keyOf(device))
+        RawProbeCache::remember(*key, {opened, opened ? reportedSize() : QSize()});
+    return opened;
 }
 
 // A LibRaw processor with our parameters over the file content in data.
@@ -215,30 +253,56 @@ bool RawIOHandlerPrivate::open()
     return raw->open_datastream(stream.get()) == LIBRAW_SUCCESS && plausibleSizes();
 }
 
-// The embedded preview when it is big enough for the target, the full raw
-// pipeline otherwise.
-ProcessedImage RawIOHandlerPrivate::decode(const QSize &target, bool *fromThumbnail)
+// What this handler, or an earlier load of the same file, found out.
+std::optional<RawProbeCache::Verdict> RawIOHandlerPrivate::known() const
+{
+    if (raw)
+        return RawProbeCache::Verdict{true, defaultSize};
+    return RawProbeCache::known(q->device());
+}
+
+// Whether the embedded preview is larger than the target. A preview that
+// LibRaw would load with an untrusted loader is passed over: the sensor data
+// gives the picture instead.
+bool RawIOHandlerPrivate::previewCovers(const QSize &target) const
 {
     const libraw_thumbnail_t &thumbnail = raw->imgdata.thumbnail;
-    int error = LIBRAW_SUCCESS;
-    // A preview that LibRaw would load with an untrusted loader is passed
-    // over: the full decode below reads the picture instead.
-    *fromThumbnail = (thumbnail.twidth > target.width() || thumbnail.theight > target.height())
+    return (thumbnail.twidth > target.width() || thumbnail.theight > target.height())
         && raw->previewLoaderTrusted();
-    if (*fromThumbnail) {
-        qDebug() << "Using thumbnail";
-        // A preview longer than the file it came from is a corrupt header.
-        if (thumbnail.tlength > quint64(data.size())
-            || qint64(thumbnail.twidth) * thumbnail.theight > kMaxPixels)
-            return processedImage(nullptr);
-        if (raw->unpack_thumb() != LIBRAW_SUCCESS)
-            return processedImage(nullptr);
-        return processedImage(raw->dcraw_make_mem_thumb(&error));
-    }
+}
+
+// The embedded preview, turned as the camera was held; null when it cannot
+// be unpacked or decoded.
+QImage RawIOHandlerPrivate::previewImage()
+{
+    qDebug() << "Using thumbnail";
+    const libraw_thumbnail_t &thumbnail = raw->imgdata.thumbnail;
+    // A preview longer than the file it came from is a corrupt header.
+    if (thumbnail.tlength > quint64(data.size()) || qint64(thumbnail.twidth) * thumbnail.theight > kMaxPixels)
+        return {};
+    if (raw->unpack_thumb() != LIBRAW_SUCCESS)
+        return {};
+    int error = LIBRAW_SUCCESS;
+    const ProcessedImage processed = processedImage(raw->dcraw_make_mem_thumb(&error));
+    // LibRaw turns what it decodes itself; previews come as stored.
+    return applyFlip(imageFrom(processed.get()), raw->imgdata.sizes.flip);
+}
+
+// The picture demosaiced from the sensor data.
+QImage RawIOHandlerPrivate::sensorImage(const QSize &target)
+{
     qDebug() << "Decoding raw data";
+    // A target at most half the picture's size on both sides is made from
+    // the half-size decode, which takes each 2 x 2 block of photosites as one
+    // pixel instead of interpolating them all: some fifteen times faster for
+    // a 24-megapixel sensor, and nothing of it is lost in the shrinking.
+    raw->imgdata.params.half_size = target.width() * 2 <= defaultSize.width()
+        && target.height() * 2 <= defaultSize.height();
     if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
-        return processedImage(nullptr);
-    return processedImage(raw->dcraw_make_mem_image(&error));
+        return {};
+    int error = LIBRAW_SUCCESS;
+    const ProcessedImage processed = processedImage(raw->dcraw_make_mem_image(&error));
+    return imageFrom(processed.get());
 }
 
 RawIOHandler::RawIOHandler() : d(std::make_unique<RawIOHandlerPrivate>(this)) {}
@@ -249,6 +313,8 @@ bool RawIOHandler::canReadDevice(QIODevice *device)
 {
     if (!device)
         return false;
+    if (const std::optional<RawProbeCache::Verdict> known = RawProbeCache::known(device))
+        return known->readable;
     const qint64 start = device->pos();
     RawIOHandler trial;
     trial.setDevice(device);
@@ -261,10 +327,22 @@ bool RawIOHandler::canReadDevice(QIODevice *device)
 
 bool RawIOHandler::canRead() const
 {
-    if (!device() || !canReadDevice(device()))
+    QIODevice *device = this->device();
+    if (!device)
         return false;
-    setFormat("raw");
-    return true;
+    // Without a verdict on the file this handler loads it, so that the read
+    // that usually follows need not read the file again.
+    const std::optional<RawProbeCache::Verdict> known = d->known();
+    bool readable = known && known->readable;
+    if (!known) {
+        const qint64 start = device->pos();
+        readable = d->load();
+        if (readable)
+            device->seek(start);
+    }
+    if (readable)
+        setFormat("raw");
+    return readable;
 }
 
 bool RawIOHandler::read(QImage *image)
@@ -280,22 +358,16 @@ bool RawIOHandler::read(QImage *image)
 
     QImage result;
     try {
-        bool fromThumbnail = false;
-        const ProcessedImage processed = d->decode(target, &fromThumbnail);
-        if (!processed)
-            return false;
-        if (processed->type == LIBRAW_IMAGE_JPEG)
-            result.loadFromData(processed->data, int(processed->data_size), "JPEG");
-        else if (processed->type == LIBRAW_IMAGE_BITMAP)
-            result = imageFromBitmap(*processed);
-        // LibRaw turns the full decode itself; previews come as stored.
-        if (fromThumbnail && !result.isNull())
-            result = applyFlip(result, d->raw->imgdata.sizes.flip);
+        if (d->previewCovers(target))
+            result = d->previewImage();
+        // A damaged preview, or one in a form Qt cannot decode: the sensor
+        // data holds the picture too.
+        if (result.isNull())
+            result = d->sensorImage(target);
     } catch (...) {
         // LibRaw reports through return codes; anything thrown is out of memory.
         return false;
     }
-    // Undecodable preview data is a failed read, not an empty success.
     if (result.isNull())
         return false;
     if (result.size() != target)
@@ -310,6 +382,9 @@ QVariant RawIOHandler::option(ImageOption option) const
 {
     switch (option) {
     case Size:
+        // A size found out before is answered without reading the file.
+        if (const std::optional<RawProbeCache::Verdict> known = d->known())
+            return known->readable ? known->size : d->defaultSize;
         d->load();
         return d->defaultSize;
     case ScaledSize:

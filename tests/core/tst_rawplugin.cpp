@@ -16,6 +16,9 @@
 #include <array>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using dngmaker::Preview;
 
 namespace {
@@ -29,6 +32,9 @@ public:
 };
 
 enum class DeviceKind { None, Jpeg, Dng, NokiaRaw, SequentialDng, Empty };
+
+// How a file is changed between two looks at it.
+enum class Change { InPlace, InPlaceTimeKept, ReplacedTimeKept };
 
 QByteArray dng(int orientation = 1, Preview preview = Preview::Jpeg)
 {
@@ -122,9 +128,38 @@ QByteArray sixBySixPattern()
 const QSize kSensor(128, 96);
 const QSize kNoScaling(-1, -1);
 
+QByteArray dngOfSensor(const QSize &sensor)
+{
+    dngmaker::DngOptions options;
+    options.sensorSize = sensor;
+    return dngmaker::makeDng(options);
+}
+
+// What a reader of the file by name says of it, as the browser asks: the
+// size when it can read it, an invalid size when not.
+QSize probedSize(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Gives the file at path the modification time it had before (from `old`).
+bool putTimeBack(const QString &path, const struct stat &old)
+{
+    const struct timespec times[2] = {old.st_atim, old.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DeviceKind)
+Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Preview)
 
 class TestRawPlugin : public QObject
@@ -151,6 +186,8 @@ private slots:
     void badInput_data();
     void badInput();
     void parallelReads();
+    void probesFollowTheFile_data();
+    void probesFollowTheFile();
 };
 
 void TestRawPlugin::capabilities_data()
@@ -297,30 +334,40 @@ void TestRawPlugin::readerReachesPlugin()
 
 void TestRawPlugin::readPath_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("scaledSize");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QSize>("size");
 
     // The preview is 64 x 48, the sensor 128 x 96.
-    QTest::newRow("preview-sized read") << QSize(24, 24) << "Using thumbnail" << QSize(24, 24);
-    QTest::newRow("preview taller than target")
-        << QSize(200, 40) << "Using thumbnail" << QSize(200, 40);
-    QTest::newRow("no scaled size") << kNoScaling << "Decoding raw data" << kSensor;
-    QTest::newRow("scaled above preview") << QSize(100, 80) << "Decoding raw data" << QSize(100, 80);
-    QTest::newRow("scaled to preview size") << QSize(64, 48) << "Decoding raw data" << QSize(64, 48);
+    const QByteArray good = dng();
+    const QStringList preview{QStringLiteral("Using thumbnail")};
+    const QStringList sensor{QStringLiteral("Decoding raw data")};
+    QTest::newRow("preview-sized read") << good << QSize(24, 24) << preview << QSize(24, 24);
+    QTest::newRow("preview taller than target") << good << QSize(200, 40) << preview << QSize(200, 40);
+    QTest::newRow("no scaled size") << good << kNoScaling << sensor << kSensor;
+    QTest::newRow("scaled above preview") << good << QSize(100, 80) << sensor << QSize(100, 80);
+    QTest::newRow("scaled to preview size") << good << QSize(64, 48) << sensor << QSize(64, 48);
+    // A preview that does not decode leaves the sensor data, which holds the
+    // picture too.
+    dngmaker::DngOptions garbled;
+    garbled.previewBytes = QByteArray(600, 'x');
+    QTest::newRow("undecodable JPEG preview")
+        << dngmaker::makeDng(garbled) << QSize(24, 24) << preview + sensor << QSize(24, 24);
 }
 
 void TestRawPlugin::readPath()
 {
+    QFETCH(QByteArray, bytes);
     QFETCH(QSize, scaledSize);
-    QFETCH(QString, line);
+    QFETCH(QStringList, lines);
     QFETCH(QSize, size);
 
     ReadResult result;
     {
-        DebugLines lines;
-        result = readDng(dng(), scaledSize);
-        QCOMPARE(DebugLines::lines(), QStringList{line});
+        DebugLines debug;
+        result = readDng(bytes, scaledSize);
+        QCOMPARE(DebugLines::lines(), lines);
     }
     QVERIFY(result.ok);
     QCOMPARE(result.image.size(), size);
@@ -470,7 +517,7 @@ void TestRawPlugin::cfaLayouts()
     options.cfaPatternTag = tag;
     QByteArray bytes = dngmaker::makeDng(options);
     if (inExifBlock)
-        bytes.prepend(QByteArray("\xff\xd8\xff\xe1\xff\xffExif\0\0", 12));
+        bytes.prepend(QByteArray("\xff\xd8\xff\xe1\xff\xff" "Exif\0\0", 12));
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QRawPlugin plugin;
@@ -548,9 +595,6 @@ void TestRawPlugin::badInput_data()
     dngmaker::DngOptions short_;
     short_.declaredSensorSize = QSize(400, 300);
     QTest::newRow("sensor data missing") << dngmaker::makeDng(short_) << kNoScaling << true;
-    dngmaker::DngOptions garbled;
-    garbled.previewBytes = QByteArray(600, 'x');
-    QTest::newRow("undecodable JPEG preview") << dngmaker::makeDng(garbled) << QSize(16, 16) << true;
     QTest::newRow("absurd scaled size") << good << QSize(100000, 100000) << true;
 }
 
@@ -609,6 +653,64 @@ void TestRawPlugin::parallelReads()
         QCOMPARE(job.result.image.size(), job.expectedSize);
         QCOMPARE(brightCorner(job.result.image), job.corner);
     }
+}
+
+void TestRawPlugin::probesFollowTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QSize>("sizeBefore");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QSize>("sizeAfter");
+
+    // The same number of photosites in another shape: files of one length.
+    const QByteArray landscape = dngOfSensor(kSensor);
+    const QByteArray wide = dngOfSensor(QSize(192, 64));
+    QVERIFY(landscape.size() == wide.size());
+    QByteArray noise(wide.size(), '\0');
+    QRandomGenerator random(3);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+
+    QTest::newRow("rewritten in place, another length")
+        << landscape << kSensor << Change::InPlace << dngOfSensor(QSize(160, 120)) << QSize(160, 120);
+    QTest::newRow("rewritten in place, same length and time")
+        << landscape << kSensor << Change::InPlaceTimeKept << wide << QSize(192, 64);
+    QTest::newRow("unreadable, then a DNG of its length and time")
+        << noise << QSize() << Change::InPlaceTimeKept << wide << QSize(192, 64);
+    QTest::newRow("replaced by a file of the same length and time")
+        << landscape << kSensor << Change::ReplacedTimeKept << wide << QSize(192, 64);
+}
+
+void TestRawPlugin::probesFollowTheFile()
+{
+    // What one look at a file found out must never answer for other content
+    // under its name: the next look sees the file as it is now.
+    QFETCH(QByteArray, before);
+    QFETCH(QSize, sizeBefore);
+    QFETCH(Change, change);
+    QFETCH(QByteArray, after);
+    QFETCH(QSize, sizeAfter);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("photo.dng"));
+    QVERIFY(writeFile(path, before));
+    QCOMPARE(probedSize(path), sizeBefore);
+
+    struct stat old;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &old), 0);
+    if (change == Change::ReplacedTimeKept) {
+        const QString fresh = dir.filePath(QStringLiteral("fresh.dng"));
+        QVERIFY(writeFile(fresh, after));
+        QVERIFY(putTimeBack(fresh, old));
+        QCOMPARE(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+        QVERIFY(writeFile(path, after));
+        if (change == Change::InPlaceTimeKept)
+            QVERIFY(putTimeBack(path, old));
+    }
+    QCOMPARE(probedSize(path), sizeAfter);
 }
 
 VELLUMIX_TEST_MAIN(TestRawPlugin)
