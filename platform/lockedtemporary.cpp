@@ -166,7 +166,11 @@ LockedTemporary::~LockedTemporary()
 
 bool LockedTemporary::renameTo(const char *target)
 {
-    if (m_handle < 0 || std::rename(m_path.c_str(), target) != 0)
+    // Some file systems (NFS) report a lost write only when the file is
+    // closed, and so they do on closing a second descriptor of it; the lock
+    // stays with the first.
+    const int second = m_handle >= 0 ? ::fcntl(m_handle, F_DUPFD_CLOEXEC, 0) : -1;
+    if (second < 0 || ::close(second) != 0 || std::rename(m_path.c_str(), target) != 0)
         return false;
     release();
     return true;

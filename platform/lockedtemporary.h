@@ -75,7 +75,8 @@ public:
 
     // Gives the file the name target in one step (rename(2)): whatever entry
     // holds it, a link included, is replaced, never written through; a folder
-    // fails. The lock is held until the file has its new name.
+    // fails, and so does an error that the file system reports on closing.
+    // The lock is held until the file has its new name.
     bool renameTo(const char *target);
     // The file has taken another name by other means, with the lock held
     // throughout: it is no longer removed, and the lock goes now.

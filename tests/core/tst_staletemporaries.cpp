@@ -507,9 +507,13 @@ void TestStaleTemporaries::writerInAnotherPidNamespace()
     const QString source = writeSource(sources);
     const ChildProcess gone(true);
 
+    // Without root, a user namespace of its own gives the rights a pid
+    // namespace needs, where the system allows one.
+    QStringList namespaces{"--pid", "--fork", "--mount-proc"};
+    if (!runningAsRoot())
+        namespaces << "--map-root-user";
     QProcess writer;
-    writer.start(QStringLiteral("unshare"), {"--pid", "--fork", "--mount-proc", TEMPORARY_WRITER, gone.id(), kind,
-                                             folder, source});
+    writer.start(QStringLiteral("unshare"), namespaces + QStringList{TEMPORARY_WRITER, gone.id(), kind, folder, source});
     if (!writer.waitForStarted())
         QSKIP("no unshare here");
     const QByteArray said = firstLine(writer);
