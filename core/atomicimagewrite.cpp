@@ -1,5 +1,6 @@
 #include "atomicimagewrite.h"
 
+#include "lockedtemporary.h"
 #include "staletemporaries.h"
 
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QImageWriter>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,7 +63,6 @@ private:
 struct TargetEntry {
     bool folder = false;
     bool regularFile = false;
-    mode_t permissions = 0;
 };
 
 TargetEntry lookAtTarget(const QByteArray &path)
@@ -75,67 +73,45 @@ TargetEntry lookAtTarget(const QByteArray &path)
         return entry;
     entry.folder = S_ISDIR(info.st_mode);
     entry.regularFile = S_ISREG(info.st_mode);
-    entry.permissions = info.st_mode & 0777;
     return entry;
 }
 
 // The new content's file until it is whole: a hidden file of ours in the
 // target's folder (the rename that puts it in place stays on one file
-// system), named so that the clean-up of a later run knows it if we are
-// killed, and removed again unless it took the target's name. It is made here
-// rather than by QSaveFile, which follows a link at the target and would
+// system), locked while it exists so that the clean-up of another run leaves
+// it alone, and removed again unless it took the target's name. It is made
+// here rather than by QSaveFile, which follows a link at the target and would
 // write wherever the link points.
 class TemporaryBeside
 {
 public:
-    // keptPermissions: those of the file it replaces, or -1 for a new file's
-    // (0666 less the umask).
-    TemporaryBeside(const QString &folder, int keptPermissions)
+    // permissions: those of the file it replaces, or -1 for a new file's
+    // (0666 less the umask); the file never has more while it is written.
+    TemporaryBeside(const QString &folder, int permissions)
+        : locked([&] { return QFile::encodeName(saveTemporaryPath(folder)).toStdString(); }, permissions)
     {
-        int handle = -1;
-        // A name clash is all but impossible; a few tries still settle it.
-        for (int attempt = 0; attempt < 16 && handle < 0; ++attempt) {
-            path = QFile::encodeName(saveTemporaryPath(folder));
-            handle = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (handle < 0 && errno != EEXIST)
-                break;
-        }
-        if (handle < 0) {
-            path.clear();
-            return;
-        }
-        if (keptPermissions >= 0)
-            ::fchmod(handle, mode_t(keptPermissions));
-        if (!file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
-            ::close(handle);
+        // The descriptor stays the lock's: the file object only writes.
+        if (locked.isOpen())
+            file.open(locked.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     }
-    ~TemporaryBeside()
-    {
-        if (path.isEmpty())
-            return;
-        file.close();
-        ::unlink(path.constData());
-    }
+    ~TemporaryBeside() { file.close(); }
     TemporaryBeside(const TemporaryBeside &) = delete;
     TemporaryBeside &operator=(const TemporaryBeside &) = delete;
 
     bool isOpen() const { return file.isOpen(); }
     QFile &device() { return file; }
 
-    // Closes the file and renames it over the target: whatever entry holds
-    // that name (a file, a link, never what a link points to) is replaced in
-    // one step, and a folder there makes the rename fail.
+    // Renames the file over the target: whatever entry holds that name (a
+    // file, a link, never what a link points to) is replaced in one step, and
+    // a folder there makes the rename fail.
     bool replace(const QByteArray &target)
     {
         file.close();
-        if (file.error() != QFileDevice::NoError || std::rename(path.constData(), target.constData()) != 0)
-            return false;
-        path.clear();
-        return true;
+        return file.error() == QFileDevice::NoError && locked.renameTo(target.constData());
     }
 
 private:
-    QByteArray path;
+    LockedTemporary locked;
     QFile file;
 };
 
@@ -175,7 +151,7 @@ bool writeFileAtomically(const QString &path, const std::function<bool(QIODevice
     // one that may keeps its permissions.
     if (entry.folder || (entry.regularFile && ::access(target.constData(), W_OK) != 0))
         return false;
-    TemporaryBeside temporary(QFileInfo(path).absolutePath(), entry.regularFile ? int(entry.permissions) : -1);
+    TemporaryBeside temporary(QFileInfo(path).absolutePath(), replacedPermissions(target.constData()));
     if (!temporary.isOpen())
         return false;
     // Errors of the final flush and a failed sync are checked here, before

@@ -33,8 +33,10 @@ bool syncedToDisk(QFileDevice &file);
 // the device and says whether it could; any error the device recorded, or
 // data that does not reach the disk, fails the write as well. The new file
 // takes the place of the entry that holds the name: a file keeps its
-// permissions, a link is replaced itself and never written through (whatever
-// it points to stays as it is), and a folder fails the write untouched.
+// permission bits (see replacedPermissions), which the temporary has from the
+// start, a link is replaced itself and never written through (whatever it
+// points to stays as it is), and a folder fails the write untouched. The
+// temporary (see saveTemporaryPath) is locked while it exists.
 bool writeFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
 
 // writeFileAtomically for an image. configure sets the writer's options before

@@ -10,11 +10,32 @@
 #include "outputnaming.h"
 #include "reducedreadsize.h"
 
+#include "lockedtemporary.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QMutexLocker>
 
+#include <unistd.h>
 #include <utility>
+
+namespace {
+
+// An output may replace a private file, and which one it replaces is known
+// only once the worker names it: it is written private (read and write for
+// the owner alone) and takes its permissions as it is put in place. An empty
+// file of that mode at its temporary name has every saver write it so, as
+// they keep the permissions of a file they replace.
+bool reservePrivately(const QString &path)
+{
+    const int handle = createFileWithPermissions(QFile::encodeName(path).constData(), 0600);
+    if (handle < 0)
+        return false;
+    ::close(handle);
+    return true;
+}
+
+} // namespace
 
 BatchFileJob::BatchFileJob(const BatchJobContext &context, int index, const QString &path)
     : m_context(context), m_index(index), m_path(path)
@@ -228,12 +249,15 @@ void BatchFileJob::convertAnimation()
         return gif ? gifSaver.addFrame(frame, delayMs)
                    : webpSaver.addFrame(frame, delayMs, 0, m_context.options.webpQuality);
     };
-    const bool opened = gif ? gifSaver.open(first.width(), first.height(), path, m_context.options.gifQuality)
-                            : webpSaver.open(first.width(), first.height(), path);
+    const bool opened = reservePrivately(path)
+        && (gif ? gifSaver.open(first.width(), first.height(), path, m_context.options.gifQuality)
+                : webpSaver.open(first.width(), first.height(), path));
     bool whole = opened && add(first, gif ? 0 : duration);
     for (int k = 1; whole && k < m_count; ++k) {
-        if (m_context.stop->load())
+        if (m_context.stop->load()) {
+            QFile::remove(path);
             return;
+        }
         whole = add(convertedImage(k), duration);
     }
     const bool written = whole && (gif ? gifSaver.finish() : webpSaver.finish());
@@ -265,15 +289,15 @@ void BatchFileJob::convertStill()
 
 bool BatchFileJob::saveStill(const QImage &image, const QString &path) const
 {
-    bool written = false;
-    if (m_context.options.format == OutputTiff) {
-        written = saveTiffImage(image, path, m_context.options.tiffCompression != 0);
-    } else {
+    const auto write = [&] {
+        if (m_context.options.format == OutputTiff)
+            return saveTiffImage(image, path, m_context.options.tiffCompression != 0);
         // Any other format value writes a JPEG, as its extension says.
         IQImageSavingHelper saver;
         saver.quality = m_context.options.jpegQuality;
-        written = saver.save(image, path);
-    }
+        return saver.save(image, path);
+    };
+    const bool written = reservePrivately(path) && write();
     if (!written)
         QFile::remove(path);
     return written;

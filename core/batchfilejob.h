@@ -29,7 +29,8 @@ struct BatchJobContext
     const IQConvertSettings *settings = nullptr;
     const BatchOutputOptions options;
     QString extension;
-    // batchTemporaryStem(outputDir): temporary outputs are named from it.
+    // BatchTemporaries::stem(): temporary outputs are named from it, under
+    // the batch's lock.
     QString temporaryStem;
     const std::atomic<bool> *stop = nullptr;
     // What the jobs may hold in pixels at once; none: no limit.

@@ -1,6 +1,7 @@
 #include "filemoves.h"
 
 #include "atomicimagewrite.h"
+#include "lockedtemporary.h"
 #include "regularfile.h"
 #include "staletemporaries.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -151,18 +151,24 @@ bool moveToFreeName(const QString &from, const QString &to)
 bool copyToFreeName(const QString &from, const QString &to)
 {
     RegularFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    struct stat info {};
+    if (!source.open(QIODevice::ReadOnly) || ::fstat(source.handle(), &info) != 0)
         return false;
-    QTemporaryFile copy(copyTemporaryTemplate(QFileInfo(to).absolutePath()));
-    if (!copy.open() || !copyData(source, copy))
+    // The copy has the source's permission bits from the start, as a copy by
+    // the shell would, and is locked until it has its own name.
+    const QString folder = QFileInfo(to).absolutePath();
+    LockedTemporary temporary([&] { return QFile::encodeName(copyTemporaryPath(folder)).toStdString(); },
+                              int(info.st_mode & 0777));
+    QFile copy;
+    if (!temporary.isOpen() || !copy.open(temporary.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+        || !copyData(source, copy))
         return false;
-    // The copy gets the source's permissions, as a copy by the shell would.
-    copy.setPermissions(source.permissions());
     // On the disk before it takes the name: after a power cut the new name
     // holds the whole copy or nothing, never an empty file.
-    if (!syncedToDisk(copy) || !moveToFreeName(copy.fileName(), to))
+    if (!syncedToDisk(copy) || !moveToFreeName(QFile::decodeName(QByteArray::fromStdString(temporary.path())), to))
         return false;
-    copy.setAutoRemove(false);
+    copy.close();
+    temporary.release();
     return true;
 }
 

@@ -18,8 +18,10 @@
 bool moveToFreeName(const QString &from, const QString &to);
 
 // Copies a file to a new name. The copy is made in a temporary file of the
-// target folder, synced, and moved to its name when whole, so an interrupted
-// copy (or a power cut) never leaves a part of it under the new name.
+// target folder (see copyTemporaryPath), locked while it exists, with the
+// source's permission bits; it is synced and moved to its name when whole, so
+// an interrupted copy (or a power cut) never leaves a part of it under the
+// new name.
 bool copyToFreeName(const QString &from, const QString &to);
 
 // For tests: the file system the moves meet, so that each of moveToFreeName's

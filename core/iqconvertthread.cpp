@@ -6,6 +6,7 @@
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "imageallocationlimit.h"
+#include "lockedtemporary.h"
 #include "outputnaming.h"
 #include "staletemporaries.h"
 
@@ -124,11 +125,14 @@ enum class Placing { Placed, NameTaken, Failed };
 // program may have made an entry there since. Without overwrite that entry
 // stays whatever it is (the move never replaces one) and the name counts as
 // taken. With overwrite a file or a link there is replaced as an entry, never
-// written through; a folder cannot be replaced, and counts as taken.
+// written through; a folder cannot be replaced, and counts as taken. The
+// output, private until now, takes the permissions of the file it replaces,
+// or a new file's.
 Placing putInPlace(const QString &temporary, const QString &path, bool overwrite)
 {
     if (placingHook())
         placingHook()(path);
+    takePermissionsFor(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
     const bool moved = overwrite
         ? std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0
         : moveToFreeName(temporary, path);
@@ -277,7 +281,10 @@ void IQConvertThread::run()
         context.extension = outputFormatExtension(m_options->format);
         // What a killed run left in the folder goes before this one adds its own.
         removeStaleTemporaries(m_options->outputDir);
-        context.temporaryStem = batchTemporaryStem(m_options->outputDir);
+        // Outlives the scheduler, so that it is held until every output of
+        // the batch is placed or gone.
+        const BatchTemporaries temporaries(m_options->outputDir);
+        context.temporaryStem = temporaries.stem();
         context.stop = &m_stop;
         // Outlives the scheduler: jobs still holding a share give it back as
         // they are destroyed.

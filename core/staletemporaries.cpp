@@ -1,52 +1,54 @@
 #include "staletemporaries.h"
 
+#include "lockedtemporary.h"
 #include "temporaryhostname.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <limits>
-
-#ifdef Q_OS_UNIX
-#include <signal.h>
-#endif
+#include <unistd.h>
 
 namespace {
 
-// "-<host>-<pid>" as our temporaries carry it, the pid captured.
+// "-<host>-<pid>" as our temporaries carry it. Only this machine's names are
+// ever removed: a network file system mounted without shared locks (nolock)
+// locks on each machine alone, so another machine's lock would not show here.
 QString ownerPattern()
 {
-    return QLatin1Char('-') + QRegularExpression::escape(temporaryHostName()) + QStringLiteral("-([1-9][0-9]{0,9})");
+    return QLatin1Char('-') + QRegularExpression::escape(temporaryHostName()) + QStringLiteral("-[1-9][0-9]{0,9}");
 }
 
-// The batch's outputs; the GIF encoder's file (mkstemp's six characters); the
-// atomic writer's file and the rename worker's copy on their way in. Only
-// those of this machine: the host is part of the pattern.
-const QRegularExpression &temporaryName()
+// A batch's stem, which is also the name of the file it locks.
+QString stemPattern()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(?:\\.vellumix") + ownerPattern() + QStringLiteral("-[0-9a-f]{1,16}-[0-9]+-[0-9]+\\.[a-z]+")
-        + QStringLiteral("|\\.gifski") + ownerPattern() + QStringLiteral("-[A-Za-z0-9]{6}")
-        + QStringLiteral("|\\.vellumix-(?:copy|save)") + ownerPattern() + QStringLiteral("-[A-Za-z0-9]{6})$"));
+    return QStringLiteral("\\.vellumix") + ownerPattern() + QStringLiteral("-[0-9a-f]{1,16}");
+}
+
+const QRegularExpression &batchStemName()
+{
+    static const QRegularExpression pattern(QLatin1Char('^') + stemPattern() + QLatin1Char('$'));
     return pattern;
 }
 
-// A process we may not signal still exists; only "no such process" means it
-// is gone. A zombie counts as existing.
-bool processGone(qint64 pid)
+// A batch output, its stem captured.
+const QRegularExpression &batchOutputName()
 {
-#ifdef Q_OS_UNIX
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || pid == QCoreApplication::applicationPid())
-        return false;
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
-#else
-    Q_UNUSED(pid);
-    return false;
-#endif
+    static const QRegularExpression pattern(QStringLiteral("^(") + stemPattern()
+                                            + QStringLiteral(")-[0-9]+-[0-9]+\\.[a-z]+$"));
+    return pattern;
+}
+
+// The GIF encoder's file, the atomic writer's and the rename worker's copy on
+// their way in, each locked by itself.
+const QRegularExpression &lockedTemporaryName()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(?:gifski|vellumix-save|vellumix-copy)")
+                                            + ownerPattern() + QStringLiteral("-[A-Za-z0-9]{12}$"));
+    return pattern;
 }
 
 // "-<host>-<pid>" of this process.
@@ -55,13 +57,74 @@ QString ownerPart()
     return QLatin1Char('-') + temporaryHostName() + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
 }
 
-QString randomLettersAndDigits(int count)
+QString lockedTemporaryPath(const QString &folder, const QString &kind)
 {
-    static const QLatin1String alphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))];
-    return text;
+    return folder + QStringLiteral("/.") + kind + ownerPart() + QLatin1Char('-')
+        + QString::fromLatin1(temporaryNameTail().c_str());
+}
+
+// The names of our temporaries in one folder, by how they are judged.
+struct FolderTemporaries
+{
+    QStringList batchStems;
+    QMultiHash<QString, QString> batchOutputs; // by stem
+    QStringList locked;
+};
+
+FolderTemporaries temporariesIn(const QDir &dir)
+{
+    // Links are left out here, and dangling ones are never listed without
+    // QDir::System. The patterns decide; the name filters only spare looking
+    // at every file of a large folder.
+    const QStringList names = dir.entryList({QStringLiteral(".vellumix-*"), QStringLiteral(".gifski-*")},
+                                            QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort);
+    FolderTemporaries found;
+    for (const QString &name : names) {
+        const QRegularExpressionMatch output = batchOutputName().match(name);
+        if (output.hasMatch())
+            found.batchOutputs.insert(output.captured(1), name);
+        else if (batchStemName().match(name).hasMatch())
+            found.batchStems << name;
+        else if (lockedTemporaryName().match(name).hasMatch())
+            found.locked << name;
+    }
+    return found;
+}
+
+std::string nativePath(const QDir &dir, const QString &name)
+{
+    return QFile::encodeName(dir.filePath(name)).toStdString();
+}
+
+// What one look at a locked file gave.
+struct Sweep
+{
+    int removed = 0;
+    bool noLocks = false;
+};
+
+// A batch that is gone: its outputs first, its stem's file last, so that
+// outputs never stay without it, whenever the clean-up stops.
+void sweepBatch(const QDir &dir, const QString &stem, const QStringList &outputs, Sweep &sweep)
+{
+    LeftTemporary batch(nativePath(dir, stem));
+    sweep.noLocks = batch.writer() == TemporaryWriter::NoLocks;
+    if (batch.writer() != TemporaryWriter::Gone)
+        return;
+    for (const QString &output : outputs) {
+        if (::unlink(nativePath(dir, output).c_str()) == 0)
+            ++sweep.removed;
+    }
+    if (batch.remove())
+        ++sweep.removed;
+}
+
+void sweepLocked(const QDir &dir, const QString &name, Sweep &sweep)
+{
+    LeftTemporary temporary(nativePath(dir, name));
+    sweep.noLocks = temporary.writer() == TemporaryWriter::NoLocks;
+    if (temporary.remove())
+        ++sweep.removed;
 }
 
 } // namespace
@@ -72,34 +135,46 @@ QString batchTemporaryStem(const QString &folder)
         + QString::number(QRandomGenerator::system()->generate64(), 16);
 }
 
-QString copyTemporaryTemplate(const QString &folder)
+QString copyTemporaryPath(const QString &folder)
 {
-    return folder + QStringLiteral("/.vellumix-copy") + ownerPart() + QStringLiteral("-XXXXXX");
+    return lockedTemporaryPath(folder, QStringLiteral("vellumix-copy"));
 }
 
 QString saveTemporaryPath(const QString &folder)
 {
-    return folder + QStringLiteral("/.vellumix-save") + ownerPart() + QLatin1Char('-') + randomLettersAndDigits(6);
+    return lockedTemporaryPath(folder, QStringLiteral("vellumix-save"));
 }
+
+BatchTemporaries::BatchTemporaries(const QString &folder)
+    : m_lock(std::make_unique<LockedTemporary>(
+        [&] { return QFile::encodeName(batchTemporaryStem(folder)).toStdString(); }, 0600))
+{
+    // A folder that takes no file takes no outputs either: they fail as they
+    // would have.
+    m_stem = m_lock->isOpen() ? QFile::decodeName(QByteArray::fromStdString(m_lock->path()))
+                              : batchTemporaryStem(folder);
+}
+
+BatchTemporaries::~BatchTemporaries() = default;
 
 int removeStaleTemporaries(const QString &folder)
 {
     if (folder.isEmpty())
         return 0;
     const QDir dir(folder);
-    // Links are left out here, and dangling ones are never listed without
-    // QDir::System. The pattern below decides; the name filters only spare
-    // looking at every file of a large folder.
-    const QStringList names = dir.entryList({QStringLiteral(".vellumix-*"), QStringLiteral(".gifski-*")},
-                                            QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort);
-    int removed = 0;
-    for (const QString &name : names) {
-        const QRegularExpressionMatch match = temporaryName().match(name);
-        if (!match.hasMatch())
-            continue;
-        const QString pid = match.captured(1) + match.captured(2) + match.captured(3);
-        if (processGone(pid.toLongLong()) && QFile::remove(dir.filePath(name)))
-            ++removed;
+    const FolderTemporaries found = temporariesIn(dir);
+    // A folder lies on one file system: the first file that cannot be locked
+    // says that none can.
+    Sweep sweep;
+    for (const QString &stem : found.batchStems) {
+        sweepBatch(dir, stem, found.batchOutputs.values(stem), sweep);
+        if (sweep.noLocks)
+            return sweep.removed;
     }
-    return removed;
+    for (const QString &name : found.locked) {
+        sweepLocked(dir, name, sweep);
+        if (sweep.noLocks)
+            return sweep.removed;
+    }
+    return sweep.removed;
 }

@@ -2,30 +2,62 @@
 
 #include <QString>
 
-// Temporary files of ours carry the name of the machine (temporaryHostName)
-// and the id of the process that writes them, so a file left behind by a run
-// that was killed can be told from one that a running batch or Save As (of
-// this or another copy of the program, on this or another machine sharing
-// the folder) still needs.
+#include <memory>
 
-// folder + "/.vellumix-<host>-<pid>-<random>": the batch names its temporary
-// outputs from it (stem-<file>-<frame>.<extension>). Hidden, and random so
-// that no output name of ours or anybody's matches.
+class LockedTemporary;
+
+// Temporary files of ours are hidden files of the folder they are written
+// in, named with the machine (temporaryHostName) and the process that writes
+// them, so that people can tell whose they are, and locked by their writer
+// for as long as they exist (see LockedTemporary). Whether a run that left one
+// is gone is told by the lock alone: a process id says nothing of a writer in
+// another pid namespace, or on another machine of the same name.
+
+// folder + "/.vellumix-<host>-<pid>-<random hex>": a batch's stem. Its outputs
+// are named stem-<file>-<frame>.<extension>, hidden, and random so that no
+// output name of ours or anybody's matches; the batch locks an empty file
+// named the stem itself (see BatchTemporaries).
 QString batchTemporaryStem(const QString &folder);
 
-// The QTemporaryFile template of the rename worker's copies into folder,
-// which come in under a temporary name and are then moved to their own.
-QString copyTemporaryTemplate(const QString &folder);
+// A new name for a rename worker's copy into folder, which comes in under it
+// and is then moved to its own: folder + "/.vellumix-copy-<host>-<pid>-" and
+// twelve letters or digits.
+QString copyTemporaryPath(const QString &folder);
 
 // A new name for the file that the atomic writer fills before it takes the
-// target's name: folder + "/.vellumix-save-<host>-<pid>-<six letters or digits>".
+// target's name: folder + "/.vellumix-save-<host>-<pid>-" and twelve letters
+// or digits.
 QString saveTemporaryPath(const QString &folder);
 
-// Removes the temporaries in folder (the batch's, the GIF encoder's, the
-// atomic writer's, the rename worker's copies) that this machine made and
-// whose process no longer exists. Nothing else is touched: only regular files
-// whose names have exactly our temporary pattern with this machine's name,
-// never a link, a folder, the file of a process that is still there or one
-// of another machine (its process ids say nothing here). Names without a
-// machine, of older versions, are left alone too. Returns how many went.
+// One batch's claim on its temporary outputs. They wait, whole, for their
+// turn to be named, often many at once (a file of a thousand pages gives a
+// thousand): rather than a lock, and an open descriptor, each, the batch locks
+// one empty file named their stem for as long as it runs. It goes when the
+// object goes, after the outputs.
+class BatchTemporaries
+{
+public:
+    explicit BatchTemporaries(const QString &folder);
+    ~BatchTemporaries();
+    BatchTemporaries(const BatchTemporaries &) = delete;
+    BatchTemporaries &operator=(const BatchTemporaries &) = delete;
+
+    // See batchTemporaryStem.
+    QString stem() const { return m_stem; }
+
+private:
+    std::unique_ptr<LockedTemporary> m_lock;
+    QString m_stem;
+};
+
+// Removes the temporaries in folder that runs of the program on this machine
+// left behind, those whose lock nobody holds: the atomic writer's, the GIF
+// encoder's, the rename worker's copies, and a batch's outputs together with
+// its stem's file. Nothing else is touched: only regular files whose names
+// have exactly such a pattern with this machine's name, never a link, a
+// folder, nor a file whose writer holds its lock. Where the file system takes
+// no locks nothing is removed, for nothing tells a live writer's file there.
+// The names of older versions, which held no lock, are left alone as well:
+// those without a machine, those whose random end has six characters, and
+// batch outputs without their stem's file. Returns how many went.
 int removeStaleTemporaries(const QString &folder);

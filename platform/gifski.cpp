@@ -1,5 +1,6 @@
 #include "gifski.h"
 
+#include "lockedtemporary.h"
 #include "temporaryhostname.h"
 
 #include <gif_lib.h>
@@ -8,10 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <new>
@@ -79,25 +78,6 @@ bool normaliseAlpha(std::vector<unsigned char> &rgba)
     return transparent;
 }
 
-// The umask as the process has it, read without changing it (setting it to
-// read it back would race with other threads).
-mode_t currentUmask()
-{
-    mode_t mask = 022;
-    if (FILE *status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status)) {
-            unsigned value = 0;
-            if (std::sscanf(line, "Umask: %o", &value) == 1) {
-                mask = static_cast<mode_t>(value);
-                break;
-            }
-        }
-        std::fclose(status);
-    }
-    return mask;
-}
-
 std::string folderOf(const std::string &path)
 {
     const auto slash = path.rfind('/');
@@ -139,18 +119,14 @@ private:
     int previous = 1;
 };
 
-// The GIF's bytes on their way to the temporary file. Every failed write is
-// remembered: giflib does not check all of its writes (the trailer's, for
-// one), and a stream with a hole in it must never become the output.
+// The GIF's bytes on their way to the temporary file, whose descriptor stays
+// the temporary's. Every failed write is remembered: giflib does not check all
+// of its writes (the trailer's, for one), and a stream with a hole in it must
+// never become the output.
 class FileSink
 {
 public:
     explicit FileSink(int fd) : fd(fd) { buffer.reserve(bufferSize); }
-    ~FileSink()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
     FileSink(const FileSink &) = delete;
     FileSink &operator=(const FileSink &) = delete;
 
@@ -162,15 +138,12 @@ public:
         return length;
     }
 
-    // Flushes, syncs and closes: true only when every byte is on the disk.
-    bool close()
+    // Flushes and syncs: true only when every byte is on the disk.
+    bool finish()
     {
         bool ok = flush();
         if (ok && ::fdatasync(fd) != 0 && errno != EINVAL)
             ok = false;
-        if (::close(fd) != 0)
-            ok = false;
-        fd = -1;
         return ok && !failed;
     }
 
@@ -221,7 +194,7 @@ int bitsFor(int colours)
 struct gifski {
     GifskiSettings settings{};
     std::string target;
-    std::string tempPath;
+    std::unique_ptr<LockedTemporary> temporary;
     std::unique_ptr<FileSink> sink;
     GifWriter gif;
     uint32_t width = 0;
@@ -242,10 +215,7 @@ struct gifski {
     {
         gif.reset();
         sink.reset();
-        if (!tempPath.empty()) {
-            ::unlink(tempPath.c_str());
-            tempPath.clear();
-        }
+        temporary.reset();
     }
 
     GifskiError fail(GifskiError error)
@@ -255,26 +225,20 @@ struct gifski {
         return error;
     }
 
+    // A hidden file beside the target, locked while it exists and named with
+    // the writing machine and process, so that people can tell whose it is.
+    // It has the permissions of the file it replaces from the start (a link
+    // at the name is replaced, so its target's do not count), or else a new
+    // file's.
     GifskiError openTemp()
     {
-        // The writing machine and process in the name: a file left by a
-        // process that was killed can be told from one still being written,
-        // here or on another machine that shares the folder.
-        std::string pattern = folderOf(target) + "/.gifski-" + temporaryHostName().toStdString() + "-"
-            + std::to_string(::getpid()) + "-XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd < 0)
-            return errno == EACCES ? GIFSKI_PERMISSION_DENIED : GIFSKI_NOT_FOUND;
-        tempPath = name.data();
-        sink = std::make_unique<FileSink>(fd);
-        // mkstemp makes the file private; give it the mode of the file it
-        // replaces, or the one a new file would get (a link at the name is
-        // replaced, so its target's mode does not count).
-        struct stat replaced{};
-        const bool regular = ::lstat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
-        ::fchmod(fd, regular ? (replaced.st_mode & 0777) : (0666 & ~currentUmask()));
+        const std::string stem = folderOf(target) + "/.gifski-" + temporaryHostName().toStdString() + "-"
+            + std::to_string(::getpid()) + "-";
+        temporary = std::make_unique<LockedTemporary>([&] { return stem + temporaryNameTail(); },
+                                                      replacedPermissions(target.c_str()));
+        if (!temporary->isOpen())
+            return temporary->error() == EACCES ? GIFSKI_PERMISSION_DENIED : GIFSKI_NOT_FOUND;
+        sink = std::make_unique<FileSink>(temporary->handle());
         int error = 0;
         gif.reset(EGifOpen(sink.get(), FileSink::write, &error));
         return gif ? GIFSKI_OK : GIFSKI_GIF;
@@ -446,12 +410,12 @@ struct gifski {
         GifFileType *file = gif.release();
         int error = 0;
         const bool closed = EGifCloseFile(file, &error) != GIF_ERROR;
-        if (!sink->close() || !closed)
+        if (!sink->finish() || !closed)
             return fail(GIFSKI_WRITE_ZERO);
         sink.reset();
-        if (::rename(tempPath.c_str(), target.c_str()) != 0)
+        if (!temporary->renameTo(target.c_str()))
             return fail(errno == EACCES ? GIFSKI_PERMISSION_DENIED : GIFSKI_OTHER);
-        tempPath.clear();
+        temporary.reset();
         return GIFSKI_OK;
     }
 };

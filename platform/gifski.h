@@ -50,12 +50,14 @@ typedef enum GifskiError {
 gifski *gifski_new(const GifskiSettings *settings);
 
 // Where finish puts the GIF. The folder is checked now; the file itself is
-// written beside it under a temporary name (".gifski-<host>-<process id>-XXXXXX",
-// the host as temporaryHostName gives it) and only replaces the target when
+// written beside it under a temporary name (".gifski-<host>-<process id>-" and
+// twelve letters and digits, the host as temporaryHostName gives it), locked
+// while it exists (see LockedTemporary), and only replaces the target when
 // finish succeeds: every byte written, none lost to a full disk, and synced.
 // It replaces whatever entry holds the name, a link included (never what the
-// link points to), keeping the permissions of a file it replaces; a folder
-// there fails the output.
+// link points to), keeping the permission bits of a file it replaces (see
+// replacedPermissions), which the temporary has from the start; a folder there
+// fails the output.
 GifskiError gifski_set_file_output(gifski *handle, const char *destination_path);
 
 // Adds a frame of width x height pixels, 4 bytes each (R, G, B, A, not

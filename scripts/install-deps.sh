@@ -15,6 +15,8 @@ packages=(
   # and Japanese interfaces need the CJK fonts.
   fonts-liberation fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
+  # unshare: the clean-up tests run a writer in a pid namespace of its own.
+  util-linux
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "downloader.h"
 #include "ui_downloader.h"
 
+#include "lockedtemporary.h"
 #include "updatenetworkmanager.h"
 #include "updatesupport.h"
 
@@ -13,8 +14,12 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +145,7 @@ QString Downloader::finalPath() const
 void Downloader::startDownload(QUrl url)
 {
     redirectCount = 0;
+    keptPermissions = -1;
     beginDownload(url);
 }
 
@@ -168,10 +174,13 @@ void Downloader::beginDownload(const QUrl &url)
 
     if (!downloadDir.exists())
         downloadDir.mkpath(QStringLiteral("."));
-    if (QFile::exists(finalPath()))
-        QFile::remove(finalPath());
-    if (QFile::exists(partPath()))
-        QFile::remove(partPath());
+    // The new file takes the place of an earlier one, and keeps its
+    // permission bits.
+    const int earlier = replacedPermissions(QFile::encodeName(finalPath()).constData());
+    if (earlier >= 0)
+        keptPermissions = earlier;
+    removeEntry(finalPath());
+    removeEntry(partPath());
 
     connect(reply, SIGNAL(readyRead()), this, SLOT(onReadyRead()));
     connect(reply, SIGNAL(downloadProgress(qint64,qint64)), this, SLOT(updateProgress(qint64,qint64)));
@@ -302,13 +311,20 @@ void Downloader::writeAvailable()
 
 bool Downloader::openPartFile()
 {
-    auto file = std::make_unique<QFile>(partPath());
+    // New only: the start removed the old one, so whatever holds the name
+    // now (a link above all) is not ours to write through or to remove later.
+    // It never allows more than the finished file will.
+    const int handle = createFileWithPermissions(QFile::encodeName(partPath()).constData(), keptPermissions);
+    if (handle < 0) {
+        qCWarning(lcUpdate) << "cannot open" << partPath() << std::strerror(errno);
+        return false;
+    }
     // Unbuffered: what has been read is on disk, and a failing write shows
-    // at once, not at some later flush. New only: the start removed the old
-    // one, so whatever holds the name now (a link above all) is not ours to
-    // write through or to remove later.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        qCWarning(lcUpdate) << "cannot open" << partPath() << file->errorString();
+    // at once, not at some later flush.
+    auto file = std::make_unique<QFile>();
+    if (!file->open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        ::unlink(QFile::encodeName(partPath()).constData());
         return false;
     }
     partFile = std::move(file);
@@ -392,6 +408,11 @@ bool Downloader::storeDownload()
     // A body without bytes still gives a file.
     if (!partFile && !openPartFile())
         return false;
+    // A file that came to the name meanwhile is replaced too, and so keeps
+    // its permission bits.
+    const int replaced = replacedPermissions(QFile::encodeName(finalPath()).constData());
+    if (replaced >= 0)
+        ::fchmod(partFile->handle(), mode_t(replaced));
     partFile->close();
     const bool written = partFile->error() == QFileDevice::NoError;
     partFile.reset();
@@ -429,6 +450,14 @@ bool Downloader::matchesSha256(const QString &path) const
         return false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     return hash.addData(&file) && hash.result() == expectedSha256;
+}
+
+// The entry itself, whatever it is: QFile::exists follows a link, and a
+// dangling one at the part's name would stay and fail every later download.
+// A folder stays.
+void Downloader::removeEntry(const QString &path)
+{
+    ::unlink(QFile::encodeName(path).constData());
 }
 
 void Downloader::removePartFile()

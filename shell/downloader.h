@@ -81,6 +81,7 @@ private:
     void followRedirect();
     bool storeDownload();
     bool matchesSha256(const QString &path) const;
+    static void removeEntry(const QString &path);
     void removePartFile();
     void removeFiles();
     void reportFailure();
@@ -106,5 +107,8 @@ private:
     // transfer removes it, and only then (an entry there that was not ours
     // stays).
     bool partFileOurs = false;
+    // The permission bits of the file an earlier download left at the name,
+    // which the new one keeps; -1 for a new file's.
+    int keptPermissions = -1;
     QCryptographicHash writtenSha256{QCryptographicHash::Sha256};
 };

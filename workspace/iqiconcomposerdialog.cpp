@@ -5,6 +5,7 @@
 #include "iconwriters.h"
 #include "imageviewerwidget.h"
 #include "outputnaming.h"
+#include "staletemporaries.h"
 
 #include <QCheckBox>
 #include <QColorSpace>
@@ -213,6 +214,8 @@ bool IQIconComposerDialog::writeIcon(const QString &path) const
     if (images.isEmpty())
         return false;
 
+    // What a killed run left in the folder goes before this one writes there.
+    removeStaleTemporaries(QFileInfo(path).absolutePath());
     // The old file stays whole until the new one is complete, and takes the
     // place of a link at the name rather than writing where it points.
     return writeFileAtomically(path, [&](QIODevice &file) {

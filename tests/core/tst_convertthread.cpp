@@ -32,6 +32,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace {
@@ -335,6 +336,8 @@ private slots:
     void takenNames_data();
     void takenNames();
     void everyNameTakenAtTheMove();
+    void permissions_data();
+    void permissions();
     void orientation_data();
     void orientation();
     void outputOverSource_data();
@@ -858,6 +861,90 @@ void TestConvertThread::everyNameTakenAtTheMove()
     QCOMPARE(entries.size(), made);
     for (const QString &entry : entries)
         QCOMPARE(testsupport::fileBytes(QDir(out).filePath(entry)), QByteArray("occupant"));
+}
+
+namespace {
+
+// The permission bits of an entry, a link not followed; -1 when there is none.
+int permissionsOf(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+void TestConvertThread::permissions_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("before"); // the mode of a file at photo.<ext>, -1 for none
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("after"); // -1 for a new file's (the umask applied)
+
+    const QList<std::tuple<QString, int, bool, QString, int>> cases{
+        {"private file replaced", 0600, true, "photo", 0600},
+        {"set-group-id file replaced", 02640, true, "photo", 0640},
+        {"new file", -1, true, "photo", -1},
+        {"private file beside", 0600, false, "photo_1", -1},
+    };
+    for (int threads : threadCounts) {
+        for (int format = OutputJpeg; format <= OutputWebp; ++format) {
+            for (const auto &[name, before, overwrite, written, after] : cases) {
+                newRow(outputFormatExtension(format) + QStringLiteral(", ") + name, threads)
+                    << format << before << overwrite << written << after;
+            }
+        }
+    }
+}
+
+// An output that replaces a file keeps the file's permission bits, set-id
+// bits dropped; a new one has a new file's. While it waits to be put in place
+// no output is open to anybody but its owner, for it may yet replace a
+// private file.
+void TestConvertThread::permissions()
+{
+    QFETCH(int, threads);
+    QFETCH(int, format);
+    QFETCH(int, before);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, written);
+    QFETCH(int, after);
+
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString extension = outputFormatExtension(format);
+    const QString older = QDir(out).filePath(QStringLiteral("photo.") + extension);
+    if (before >= 0) {
+        QVERIFY(fixtures::bytes::writeFile(older, "older"));
+        QCOMPARE(::chmod(QFile::encodeName(older).constData(), mode_t(before)), 0);
+    }
+    const QString source = writePng(dir.filePath(QStringLiteral("src/photo.png")), Qt::red);
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, format);
+    options.overwrite = overwrite;
+    QStringList exposed;
+    IQConvertThread::setPlacingHook([&](const QString &) {
+        for (const QString &entry : testsupport::folderEntries(out)) {
+            const int mode = permissionsOf(QDir(out).filePath(entry));
+            if (entry.startsWith(QLatin1Char('.')) && (mode & 077) != 0)
+                exposed << entry + QStringLiteral(" %1").arg(mode, 0, 8);
+        }
+    });
+    const BatchResult result = runBatch({source}, settings, options, threads);
+    IQConvertThread::setPlacingHook({});
+
+    QCOMPARE(result.failed, QList<int>());
+    QCOMPARE(exposed, QStringList());
+    const QString output = QDir(out).filePath(written + QLatin1Char('.') + extension);
+    verifyColours(out, {written + QLatin1Char('.') + extension + QStringLiteral("=red")});
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    QCOMPARE(QString::number(permissionsOf(output), 8), QString::number(after >= 0 ? after : 0666 & ~umask, 8));
+    if (output != older && before >= 0)
+        QCOMPARE(QString::number(permissionsOf(older), 8), QString::number(before, 8));
 }
 
 void TestConvertThread::orientation_data()

@@ -1,15 +1,22 @@
 // Temporary files left in an output folder by a run that was killed: the next
-// batch or Save As into that folder removes those of processes that are gone,
-// and nothing else.
+// batch, Save As or icon composing into that folder removes those that no
+// writer holds locked any more, and nothing else, whatever process ids their
+// names carry.
 #include "atomicimagewrite.h"
 #include "batchoutputoptions.h"
+#include "dialogtest.h"
 #include "exportoptions.h"
+#include "filemoves.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
 #include "iqexportthread.h"
 #include "iqgifskisavinghelper.h"
+#include "iqiconcomposerdialog.h"
 #include "iqimagefile.h"
+#include "lockedtemporary.h"
+#include "messageboxanswers.h"
+#include "onefilebatch.h"
 #include "staletemporaries.h"
 #include "temporaryhostname.h"
 #include "testfiles.h"
@@ -17,20 +24,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+using namespace testsupport;
 
 namespace {
 
 // A child process that exists until the object goes (or, with exitAtOnce,
 // one that has already exited and been reaped: its id names no process).
+// It keeps every descriptor this process had open when it was made, and so
+// the locks on them.
 class ChildProcess
 {
 public:
@@ -76,55 +92,81 @@ void writeFile(const QString &path, const QByteArray &bytes)
         file.write(bytes);
 }
 
+// A writer's lock on a file, as our writers take it; -1 when it cannot be had.
+int lockAsWriter(const QString &path)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (handle >= 0 && ::fcntl(handle, F_OFD_SETLK, &lock) == 0)
+        return handle;
+    if (handle >= 0)
+        ::close(handle);
+    return -1;
+}
+
 enum class Entry { File, Folder, Link };
 
 struct Fixture
 {
     QString name;
     Entry kind;
+    bool locked; // a writer in another process holds its lock
     bool removed;
 };
 
-// The folder as a killed run and everybody else might leave it. "%dead" is
-// the id of a process that has gone, "%live" that of one that is running;
-// "%host" is this machine's name as our temporaries carry it, "%other" that
-// of another machine writing into the same folder, on which "%dead" may well
-// be running.
+// The folder as killed runs, running writers and everybody else might leave
+// it. "%dead" is the id of a process that has gone, "%live" that of one that
+// is running (neither of them the writer); "%host" is this machine's name as
+// our temporaries carry it, "%other" that of another machine writing into
+// the same folder.
 const QList<Fixture> &fixtures()
 {
     static const QList<Fixture> list = {
-        {".vellumix-%host-%dead-3fa9c01d-0-0.jpg", Entry::File, true},
-        {".vellumix-%host-%dead-3fa9c01d-12-3.webp", Entry::File, true},
-        {".vellumix-save-%host-%dead-AbCdEf", Entry::File, true},
-        {".gifski-%host-%dead-Ab12Cd", Entry::File, true},
-        {".vellumix-copy-%host-%dead-Xy34Zw", Entry::File, true},
-        {".vellumix-%host-%live-3fa9c01d-0-0.jpg", Entry::File, false},
-        {".vellumix-save-%host-%live-AbCdEf", Entry::File, false},
-        {".gifski-%host-%live-Ab12Cd", Entry::File, false},
-        {".vellumix-copy-%host-%live-Xy34Zw", Entry::File, false},
-        {".vellumix-%host-%self-3fa9c01d-0-0.jpg", Entry::File, false},
-        // Another machine's, whose process ids say nothing here.
-        {".vellumix-%other-%dead-3fa9c01d-0-0.jpg", Entry::File, false},
-        {".vellumix-save-%other-%dead-AbCdEf", Entry::File, false},
-        {".gifski-%other-%dead-Ab12Cd", Entry::File, false},
-        {".vellumix-copy-%other-%dead-Xy34Zw", Entry::File, false},
-        // Names of older runs: without a machine, their process ids say nothing either.
-        {".vellumix-%dead-3fa9c01d-0-0.jpg", Entry::File, false},
-        {".vellumix-%dead-3fa9c01d-1-0.tif.AbCdEf", Entry::File, false},
-        {".gifski-%dead-Ab12Cd", Entry::File, false},
-        {".vellumix-copy-%dead-Xy34Zw", Entry::File, false},
-        {".vellumix-3fa9c01d-0-0.jpg", Entry::File, false},
-        {".gifski-Ab12Cd", Entry::File, false},
-        {".vellumix-copy-Xy34Zw", Entry::File, false},
+        // Writers gone, whatever their ids name now.
+        {".vellumix-save-%host-%dead-AbCdEfGh1234", Entry::File, false, true},
+        {".gifski-%host-%dead-Ab12Cd34Ef56", Entry::File, false, true},
+        {".vellumix-copy-%host-%dead-Xy34Zw56Uv78", Entry::File, false, true},
+        {".vellumix-save-%host-%live-AbCdEfGh1234", Entry::File, false, true},
+        {".gifski-%host-%self-Ab12Cd34Ef56", Entry::File, false, true},
+        // A batch that is gone: its file and its outputs.
+        {".vellumix-%host-%dead-3fa9c01d", Entry::File, false, true},
+        {".vellumix-%host-%dead-3fa9c01d-0-0.jpg", Entry::File, false, true},
+        {".vellumix-%host-%dead-3fa9c01d-12-3.webp", Entry::File, false, true},
+        // Writers still at work, in a pid namespace of their own or whose
+        // ids were taken since: their ids say nothing.
+        {".vellumix-save-%host-%dead-LiveLiveLive", Entry::File, true, false},
+        {".gifski-%host-%dead-LiveLiveLive", Entry::File, true, false},
+        {".vellumix-copy-%host-%live-LiveLiveLive", Entry::File, true, false},
+        {".vellumix-%host-%dead-77aa", Entry::File, true, false},
+        {".vellumix-%host-%dead-77aa-0-0.jpg", Entry::File, false, false},
+        // Another machine's, gone or not: its lock need not show here.
+        {".vellumix-%other-%dead-3fa9c01d", Entry::File, false, false},
+        {".vellumix-%other-%dead-3fa9c01d-0-0.jpg", Entry::File, false, false},
+        {".vellumix-save-%other-%dead-AbCdEfGh1234", Entry::File, false, false},
+        {".gifski-%other-%dead-Ab12Cd34Ef56", Entry::File, false, false},
+        {".vellumix-copy-%other-%dead-Xy34Zw56Uv78", Entry::File, false, false},
+        // Names of older versions, which held no lock: nothing tells.
+        {".vellumix-%host-%dead-5eed-0-0.jpg", Entry::File, false, false},
+        {".vellumix-save-%host-%dead-AbCdEf", Entry::File, false, false},
+        {".gifski-%host-%dead-Ab12Cd", Entry::File, false, false},
+        {".vellumix-copy-%host-%dead-Xy34Zw", Entry::File, false, false},
+        {".vellumix-%dead-3fa9c01d-0-0.jpg", Entry::File, false, false},
+        {".vellumix-%dead-3fa9c01d-1-0.tif.AbCdEf", Entry::File, false, false},
+        {".gifski-%dead-Ab12Cd", Entry::File, false, false},
+        {".vellumix-3fa9c01d-0-0.jpg", Entry::File, false, false},
+        {".vellumix-copy-Xy34Zw", Entry::File, false, false},
         // Almost ours.
-        {".vellumix-%host-%dead-3fa9c01d-0-0.jpg.bak", Entry::File, false},
-        {"x.vellumix-%host-%dead-3fa9c01d-0-0.jpg", Entry::File, false},
-        {".vellumix-%host-%dead-3fa9c01d-0.jpg", Entry::File, false},
-        {".gifski-%host-%dead-Ab12Cd7", Entry::File, false},
-        {".vellumix-save-%host-%dead-AbCdEf.jpg", Entry::File, false},
-        {".vellumix-%host-%dead-3fa9c01d-2-0.png", Entry::Folder, false},
-        {".vellumix-%host-%dead-3fa9c01d-3-0.png", Entry::Link, false},
-        {"photo.jpg", Entry::File, false},
+        {".vellumix-%host-%dead-3fa9c01d-0-0.jpg.bak", Entry::File, false, false},
+        {"x.vellumix-%host-%dead-3fa9c01d-0-0.jpg", Entry::File, false, false},
+        {".vellumix-%host-%dead-3fa9c01d-0.jpg", Entry::File, false, false},
+        {".gifski-%host-%dead-Ab12Cd34Ef567", Entry::File, false, false},
+        {".vellumix-save-%host-%dead-AbCdEfGh1234.jpg", Entry::File, false, false},
+        {".vellumix-%host-%dead-3fa9c01d-2-0.png", Entry::Folder, false, false},
+        {".vellumix-%host-%dead-3fa9c01d-3-0.png", Entry::Link, false, false},
+        {".vellumix-save-%host-%dead-LinkLinkLink", Entry::Link, false, false},
+        {"photo.jpg", Entry::File, false, false},
     };
     return list;
 }
@@ -143,24 +185,24 @@ public:
         outside = root.filePath("outside.png");
         writeFile(outside, "outside");
         QDir().mkpath(root.filePath("out"));
+        std::vector<int> locks;
         for (const Fixture &fixture : fixtures()) {
             const QString path = QDir(folder()).filePath(named(fixture.name));
-            switch (fixture.kind) {
-            case Entry::File:
-                writeFile(path, "left over");
-                break;
-            case Entry::Folder:
-                QDir().mkpath(path);
-                break;
-            case Entry::Link:
-                QFile::link(outside, path);
-                break;
-            }
+            make(path, fixture.kind);
+            if (fixture.locked)
+                locks.push_back(lockAsWriter(path));
+        }
+        // From here the locks are the holder's alone.
+        holder = std::make_unique<ChildProcess>(false);
+        for (const int handle : locks) {
+            allLocked = allLocked && handle >= 0;
+            ::close(handle);
         }
     }
 
     QString folder() const { return root.filePath("out"); }
     QString outsideFile() const { return outside; }
+    bool locksHeld() const { return allLocked; }
 
     QString named(QString name) const
     {
@@ -172,11 +214,11 @@ public:
     }
 
     // Every fixture that must stay, and the given outputs.
-    QStringList expectedEntries(const QStringList &outputs) const
+    QStringList expectedEntries(const QStringList &outputs, bool anyRemoved) const
     {
         QStringList entries = outputs;
         for (const Fixture &fixture : fixtures()) {
-            if (!fixture.removed)
+            if (!fixture.removed || !anyRemoved)
                 entries << named(fixture.name);
         }
         entries.sort();
@@ -185,16 +227,33 @@ public:
 
     QStringList entries() const
     {
-        QStringList list = testsupport::folderEntries(folder());
+        QStringList list = folderEntries(folder());
         list.sort();
         return list;
     }
 
 private:
+    void make(const QString &path, Entry kind)
+    {
+        switch (kind) {
+        case Entry::File:
+            writeFile(path, "left over");
+            break;
+        case Entry::Folder:
+            QDir().mkpath(path);
+            break;
+        case Entry::Link:
+            QFile::link(outside, path);
+            break;
+        }
+    }
+
     QTemporaryDir root;
     QString outside;
     ChildProcess dead;
     ChildProcess live;
+    std::unique_ptr<ChildProcess> holder;
+    bool allLocked = true;
 };
 
 QString writeSource(const QTemporaryDir &dir)
@@ -203,6 +262,86 @@ QString writeSource(const QTemporaryDir &dir)
     image.fill(Qt::red);
     const QString path = dir.filePath("source.png");
     return image.save(path, "PNG") ? path : QString();
+}
+
+// A Save As of the current frame into folder, under name.png.
+bool saveAs(const QString &source, const QString &folder, const QString &name)
+{
+    IQConvertSettings settings;
+    IQImageFile document(source);
+    ExportOptions options;
+    options.exportOption = ExportCurrentFrame;
+    options.format = OutputPng;
+    options.outputDir = folder;
+    options.name = name;
+    IQExportThread worker(&document, &settings, QImage(), options);
+    bool saved = false;
+    QObject::connect(&worker, &IQExportThread::saveFinished, &worker,
+                     [&](IQImageFile *, const QString &, bool result) { saved = result; }, Qt::DirectConnection);
+    worker.run();
+    return saved;
+}
+
+bool batch(const QString &source, const QString &folder)
+{
+    BatchOutputOptions options;
+    options.outputDir = folder;
+    options.format = OutputPng;
+    options.overwrite = false;
+    return convertOneFile(source, options);
+}
+
+// The icon composer's Save, answered with name in folder.
+bool composeIcon(const QString &folder, const QString &name)
+{
+    QImage square(64, 64, QImage::Format_ARGB32);
+    square.fill(Qt::blue);
+    IQIconComposerDialog dialog(square, 0);
+    dialog.show();
+    ChooserLook look;
+    ModalAnswer<QFileDialog> chooser(chooseIn(look, folder, name));
+    MessageBoxAnswers boxes;
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("convertButton")), Qt::LeftButton);
+    return chooser.seen && boxes.seen.isEmpty();
+}
+
+// The hidden entries of a folder: our temporaries while a write runs.
+QStringList hiddenEntries(const QString &folder)
+{
+    return folderEntries(folder).filter(QRegularExpression(QStringLiteral("^\\.")));
+}
+
+// Gives every entry the pid part `to` where it has `from`; false when one
+// cannot be renamed.
+bool renamePid(const QString &folder, const QStringList &entries, const QString &from, const QString &to)
+{
+    for (const QString &entry : entries) {
+        QString renamed = entry;
+        renamed.replace(from, to);
+        if (!QFile::rename(QDir(folder).filePath(entry), QDir(folder).filePath(renamed)))
+            return false;
+    }
+    return true;
+}
+
+// Restores the lock seam however the test ends.
+struct LockFailure
+{
+    explicit LockFailure(int error) : previous(setTemporaryLockFailure(error)) {}
+    ~LockFailure() { setTemporaryLockFailure(previous); }
+    const int previous;
+};
+
+// The first line the process says, or an empty one once it has ended
+// without a word.
+QByteArray firstLine(QProcess &process)
+{
+    QElapsedTimer waited;
+    waited.start();
+    // A bound for a stuck writer only; it says "ready" in well under a second.
+    while (!process.canReadLine() && process.state() != QProcess::NotRunning && waited.elapsed() < 120000)
+        process.waitForReadyRead(1000);
+    return process.readLine().trimmed();
 }
 
 } // namespace
@@ -214,57 +353,58 @@ class TestStaleTemporaries : public QObject
 private slots:
     void removedWhenWritingStarts_data();
     void removedWhenWritingStarts();
-    void temporariesNameMachineAndProcess_data();
-    void temporariesNameMachineAndProcess();
+    void everyTemporaryIsLocked_data();
+    void everyTemporaryIsLocked();
+    void writerInAnotherPidNamespace_data();
+    void writerInAnotherPidNamespace();
 };
 
 void TestStaleTemporaries::removedWhenWritingStarts_data()
 {
-    QTest::addColumn<bool>("batch");
-    QTest::newRow("batch") << true;
-    QTest::newRow("save as") << false;
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("locks"); // the file system takes locks
+    QTest::newRow("batch") << "batch" << true;
+    QTest::newRow("save as") << "save as" << true;
+    QTest::newRow("icon composer") << "icon" << true;
+    // Nothing tells a live writer's file there: nothing goes.
+    QTest::newRow("save as, file system without locks") << "save as" << false;
 }
 
 void TestStaleTemporaries::removedWhenWritingStarts()
 {
-    QFETCH(bool, batch);
+    QFETCH(QString, writer);
+    QFETCH(bool, locks);
     TemporaryFolder folder;
+    QVERIFY(folder.locksHeld());
     QTemporaryDir sources;
     const QString source = writeSource(sources);
     QVERIFY(!source.isEmpty());
 
-    IQConvertSettings settings;
-    if (batch) {
-        BatchOutputOptions options;
-        options.outputDir = folder.folder();
-        options.format = OutputPng;
-        options.overwrite = false;
-        IQConvertThread worker({source}, &settings, &options, new IQConvertEngine(&settings));
-        worker.setThreadCount(1);
-        worker.run();
-    } else {
-        IQImageFile document(source);
-        ExportOptions options;
-        options.exportOption = ExportCurrentFrame;
-        options.format = OutputPng;
-        options.outputDir = folder.folder();
-        options.name = "saved";
-        IQExportThread worker(&document, &settings, QImage(), options);
-        worker.run();
+    QString output;
+    {
+        const LockFailure lockFailure(locks ? 0 : ENOLCK);
+        if (writer == "batch") {
+            QVERIFY(batch(source, folder.folder()));
+            output = "source.png";
+        } else if (writer == "save as") {
+            QVERIFY(saveAs(source, folder.folder(), "saved"));
+            output = "saved.png";
+        } else {
+            QVERIFY(composeIcon(folder.folder(), "icon"));
+            output = "icon.ico";
+        }
     }
 
-    const QString output = batch ? "source.png" : "saved.png";
-    QCOMPARE(folder.entries(), folder.expectedEntries({output}));
+    QCOMPARE(folder.entries(), folder.expectedEntries({output}, locks));
     QVERIFY(!QImage(QDir(folder.folder()).filePath(output)).isNull());
-    QCOMPARE(testsupport::fileBytes(folder.outsideFile()), QByteArray("outside"));
+    QCOMPARE(fileBytes(folder.outsideFile()), QByteArray("outside"));
     for (const Fixture &fixture : fixtures()) {
-        if (fixture.kind == Entry::File && !fixture.removed)
-            QCOMPARE(testsupport::fileBytes(QDir(folder.folder()).filePath(folder.named(fixture.name))),
-                     QByteArray("left over"));
+        if (fixture.kind == Entry::File && !(fixture.removed && locks))
+            QCOMPARE(fileBytes(QDir(folder.folder()).filePath(folder.named(fixture.name))), QByteArray("left over"));
     }
 }
 
-void TestStaleTemporaries::temporariesNameMachineAndProcess_data()
+void TestStaleTemporaries::everyTemporaryIsLocked_data()
 {
     QTest::addColumn<QString>("writer");
     QTest::newRow("gif encoder") << "gif";
@@ -274,63 +414,134 @@ void TestStaleTemporaries::temporariesNameMachineAndProcess_data()
 }
 
 // Every temporary of ours, caught while it is there: it carries this
-// machine's name and this process's id, so it stays while we run and goes
-// once its process is gone. A writer whose file went fails instead of
-// putting out a file without it.
-void TestStaleTemporaries::temporariesNameMachineAndProcess()
+// machine's name and this process's id, and it stays while its writer runs
+// even when its name says that the writer is gone, for the writer holds its
+// lock. The writer then puts out its file as if nothing had happened.
+void TestStaleTemporaries::everyTemporaryIsLocked()
 {
     QFETCH(QString, writer);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString pid = QString::number(QCoreApplication::applicationPid());
+    QTemporaryDir sources;
+    const QString source = writeSource(sources);
     const QString owner = QLatin1Char('-') + temporaryHostName() + QLatin1Char('-');
+    const QString ours = owner + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
+    const ChildProcess gone(true);
+    const QString theirs = owner + gone.id() + QLatin1Char('-');
     bool inspected = false;
     const auto inspect = [&] {
-        inspected = true;
-        const QStringList entries = testsupport::folderEntries(dir.path());
-        QCOMPARE(entries.size(), 1);
-        const QRegularExpression ours("^\\.(?:vellumix|vellumix-save|vellumix-copy|gifski)"
-                                      + QRegularExpression::escape(owner + pid) + "-[0-9A-Za-z]");
-        QVERIFY2(ours.match(entries[0]).hasMatch(), qPrintable(entries[0]));
+        const QStringList entries = hiddenEntries(dir.path());
+        QVERIFY(!entries.isEmpty());
+        const QRegularExpression named("^\\.(?:vellumix|vellumix-save|vellumix-copy|gifski)"
+                                       + QRegularExpression::escape(ours) + "[0-9A-Za-z]");
+        for (const QString &entry : entries)
+            QVERIFY2(named.match(entry).hasMatch(), qPrintable(entry));
 
+        QVERIFY(renamePid(dir.path(), entries, ours, theirs));
         QCOMPARE(removeStaleTemporaries(dir.path()), 0);
-        QCOMPARE(testsupport::folderEntries(dir.path()), entries);
-
-        const ChildProcess gone(true);
-        QString orphan = entries[0];
-        orphan.replace(owner + pid + "-", owner + gone.id() + "-");
-        QVERIFY(QFile::rename(dir.filePath(entries[0]), dir.filePath(orphan)));
-        QCOMPARE(removeStaleTemporaries(dir.path()), 1);
-        QVERIFY(testsupport::folderEntries(dir.path()).isEmpty());
+        QCOMPARE(hiddenEntries(dir.path()).size(), entries.size());
+        QVERIFY(renamePid(dir.path(), hiddenEntries(dir.path()), theirs, ours));
+        inspected = true;
     };
 
+    QString output;
+    bool written = false;
     if (writer == "gif") {
         QImage frame(20, 20, QImage::Format_RGB32);
         frame.fill(Qt::blue);
         IQGifSkiSavingHelper saver;
-        QVERIFY(saver.open(20, 20, dir.filePath("anim.gif"), 100));
+        output = "anim.gif";
+        QVERIFY(saver.open(20, 20, dir.filePath(output), 100));
         QVERIFY(saver.addFrame(frame, 0));
         QVERIFY(saver.addFrame(frame, 100)); // the first frame is now written
         inspect();
-        QVERIFY(!saver.finish());
+        written = saver.finish();
     } else if (writer == "atomic") {
-        QVERIFY(!writeFileAtomically(dir.filePath("icon.ico"), [&](QIODevice &device) {
+        output = "icon.ico";
+        written = writeFileAtomically(dir.filePath(output), [&](QIODevice &device) {
             inspect();
             return device.write("icon") == 4;
-        }));
+        });
     } else if (writer == "batch") {
-        writeFile(batchTemporaryStem(dir.path()) + "-0-0.jpg", "output");
-        inspect();
+        output = "source.png";
+        IQConvertThread::setPlacingHook([&](const QString &) { inspect(); });
+        written = batch(source, dir.path());
+        IQConvertThread::setPlacingHook({});
     } else {
-        // Named, as the copy is when it moves to its own name.
-        QTemporaryFile copy(copyTemporaryTemplate(dir.path()));
-        QVERIFY(copy.open() && !copy.fileName().isEmpty());
-        copy.setAutoRemove(false);
-        copy.close();
-        inspect();
+        output = "copy.png";
+        FileMoveSeam seam;
+        seam.beforeTakingName = [&](const QString &) { inspect(); };
+        const FileMoveSeam previous = setFileMoveSeam(seam);
+        written = copyToFreeName(source, dir.filePath(output));
+        setFileMoveSeam(previous);
     }
     QVERIFY(inspected);
-    QVERIFY(testsupport::folderEntries(dir.path()).isEmpty());
+    QVERIFY(written);
+    QCOMPARE(folderEntries(dir.path()), QStringList{output});
+}
+
+void TestStaleTemporaries::writerInAnotherPidNamespace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("gif encoder") << "gif" << "anim.gif";
+    QTest::newRow("atomic writer") << "save" << "saved.png";
+    QTest::newRow("batch to gif") << "batch" << "source.gif";
+    QTest::newRow("rename copy") << "copy" << "copy.png";
+}
+
+// A writer in a pid namespace of its own, whose process id there names no
+// process here: a Save As from here into its folder leaves its temporaries
+// alone, and the writer finishes its file.
+void TestStaleTemporaries::writerInAnotherPidNamespace()
+{
+#ifndef TEMPORARY_WRITER
+    QSKIP("the temporary writer is not built");
+#else
+    QFETCH(QString, kind);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("out");
+    QVERIFY(QDir().mkpath(folder));
+    QTemporaryDir sources;
+    const QString source = writeSource(sources);
+    const ChildProcess gone(true);
+
+    // Without root, a user namespace of its own gives the rights a pid
+    // namespace needs, where the system allows one.
+    QStringList namespaces{"--pid", "--fork", "--mount-proc"};
+    if (!runningAsRoot())
+        namespaces << "--map-root-user";
+    QProcess writer;
+    writer.start(QStringLiteral("unshare"), namespaces + QStringList{TEMPORARY_WRITER, gone.id(), kind, folder, source});
+    if (!writer.waitForStarted())
+        QSKIP("no unshare here");
+    const QByteArray said = firstLine(writer);
+    if (said != "ready") {
+        writer.kill();
+        writer.waitForFinished();
+        const QByteArray errors = writer.readAllStandardError();
+        if (said == "no pid" || (said.isEmpty() && errors.startsWith("unshare")))
+            QSKIP(qPrintable("no writer in a pid namespace of its own here: " + said + errors));
+        QFAIL(qPrintable("the writer said " + said + errors));
+    }
+    const QStringList temporaries = hiddenEntries(folder);
+    QVERIFY(!temporaries.isEmpty());
+    for (const QString &name : temporaries)
+        QVERIFY2(name.contains(QLatin1Char('-') + temporaryHostName() + QLatin1Char('-') + gone.id() + QLatin1Char('-')),
+                 qPrintable(name));
+
+    QVERIFY(saveAs(source, folder, "outside"));
+    QCOMPARE(hiddenEntries(folder), temporaries);
+
+    writer.write("go on\n");
+    QVERIFY(writer.waitForFinished(120000));
+    QCOMPARE(firstLine(writer), QByteArray("written"));
+    QCOMPARE(writer.exitCode(), 0);
+    QStringList expected{output, "outside.png"};
+    expected.sort();
+    QCOMPARE(folderEntries(folder), expected);
+#endif
 }
 
 VELLUMIX_TEST_MAIN(TestStaleTemporaries)

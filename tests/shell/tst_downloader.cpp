@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 using testsupport::MessageBoxAnswers;
 using testsupport::TestHttpServer;
@@ -286,16 +287,23 @@ void TestDownloader::download_data()
     QTest::addColumn<int>("firstStatus");
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<bool>("sendLength");
-    // What an earlier attempt left at the download's name.
-    QTest::addColumn<bool>("leftLink");
+    // What an earlier attempt left at the download's name and at its part's:
+    // "file", "private file" (mode 0600), "dangling link", "link to a file".
+    QTest::addColumn<QString>("leftAtName");
+    QTest::addColumn<QString>("leftAtPart");
     // 0: the first address serves the file itself.
-    QTest::newRow("known size") << 0 << QByteArray() << true << false;
-    QTest::newRow("unknown size") << 0 << QByteArray() << false << false;
-    QTest::newRow("307 to a relative address") << 307 << QByteArray("setup.bin") << true << false;
-    QTest::newRow("302 to a path") << 302 << QByteArray("/files/setup.bin") << false << false;
-    QTest::newRow("200 with a Location header") << 200 << QByteArray("/files/setup.bin") << true << false;
-    // The download replaces the link; nothing is written where it points.
-    QTest::newRow("a link to elsewhere at the name") << 0 << QByteArray() << true << true;
+    QTest::newRow("known size") << 0 << QByteArray() << true << "file" << "file";
+    QTest::newRow("unknown size") << 0 << QByteArray() << false << "file" << "file";
+    QTest::newRow("307 to a relative address") << 307 << QByteArray("setup.bin") << true << "file" << "file";
+    QTest::newRow("302 to a path") << 302 << QByteArray("/files/setup.bin") << false << "file" << "file";
+    QTest::newRow("200 with a Location header") << 200 << QByteArray("/files/setup.bin") << true << "file" << "file";
+    // The download replaces a link; nothing is written where it points.
+    QTest::newRow("a link to elsewhere at the name") << 0 << QByteArray() << true << "dangling link" << "file";
+    QTest::newRow("a link to elsewhere at the part") << 0 << QByteArray() << true << "file" << "dangling link";
+    QTest::newRow("a link to a file at the part") << 0 << QByteArray() << true << "file" << "link to a file";
+    // The new file keeps the permissions of the one it replaces.
+    QTest::newRow("a private file at the name") << 302 << QByteArray("/files/setup.bin") << true << "private file"
+                                                << "file";
 }
 
 void TestDownloader::download()
@@ -303,7 +311,8 @@ void TestDownloader::download()
     QFETCH(int, firstStatus);
     QFETCH(QByteArray, location);
     QFETCH(bool, sendLength);
-    QFETCH(bool, leftLink);
+    QFETCH(QString, leftAtName);
+    QFETCH(QString, leftAtPart);
 
     const QByteArray content = randomBytes(300 * 1024 + 7);
     TestHttpServer server;
@@ -327,15 +336,20 @@ void TestDownloader::download()
     QDir().mkpath(folder());
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
-    const QString pointedAt = elsewhere.filePath(QStringLiteral("installer"));
-    if (leftLink)
-        QVERIFY(QFile::link(pointedAt, folder() + QStringLiteral("/setup.bin")));
-    else
-        QFile(folder() + QStringLiteral("/setup.bin")).open(QIODevice::WriteOnly);
-    QFile part(folder() + QStringLiteral("/setup.bin.part"));
-    QVERIFY(part.open(QIODevice::WriteOnly));
-    part.write("old");
-    part.close();
+    const QString aFile = elsewhere.filePath(QStringLiteral("a file"));
+    QVERIFY(fixtures::bytes::writeFile(aFile, "a file"));
+    const auto leave = [&](const QString &name, const QString &what) {
+        const QString path = folder() + QLatin1Char('/') + name;
+        if (what == QLatin1String("dangling link"))
+            return QFile::link(elsewhere.filePath(QStringLiteral("installer")), path);
+        if (what == QLatin1String("link to a file"))
+            return QFile::link(aFile, path);
+        return fixtures::bytes::writeFile(path, "old")
+            && (what != QLatin1String("private file")
+                || QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    };
+    QVERIFY(leave(QStringLiteral("setup.bin"), leftAtName));
+    QVERIFY(leave(QStringLiteral("setup.bin.part"), leftAtPart));
 
     Downloader downloader;
     prepare(downloader, content);
@@ -351,8 +365,14 @@ void TestDownloader::download()
     QCOMPARE(testsupport::folderEntries(folder()), QStringList{QStringLiteral("setup.bin")});
     QVERIFY(testsupport::fileBytes(path) == content);
     QVERIFY(!QFileInfo(path).isSymLink());
-    QCOMPARE(testsupport::folderEntries(elsewhere.path()), QStringList());
+    QCOMPARE(testsupport::folderEntries(elsewhere.path()), QStringList{QStringLiteral("a file")});
+    QCOMPARE(testsupport::fileBytes(aFile), QByteArray("a file"));
     QCOMPARE(server.requestCount("/files/setup.bin"), 1);
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    QCOMPARE(written.st_mode & 0777, leftAtName == QLatin1String("private file") ? 0600 : 0666 & ~umask);
 
     // Offered to start; declined.
     QCOMPARE(boxes.texts(),

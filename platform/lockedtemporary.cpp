@@ -1,0 +1,222 @@
+#include "lockedtemporary.h"
+
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<int> lockFailure{0};
+
+// A name clash is all but impossible; so is a clean-up that takes each new
+// file before its writer does. A few tries still settle both.
+constexpr int creationTries = 16;
+
+constexpr int nameTailLength = 12;
+
+// Sets a lock of `type` on the whole file without waiting: 0, or the errno.
+int lockWhole(int handle, short type)
+{
+    if (const int failure = lockFailure.load())
+        return failure;
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    lock.l_pid = 0; // open-file-description locks want 0 here
+    int result = 0;
+    do {
+        result = ::fcntl(handle, F_OFD_SETLK, &lock);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+// Whether the errno of a lock attempt says that somebody else holds a lock
+// (POSIX allows either value), rather than that no lock can be had here.
+bool heldByAnother(int error)
+{
+    return error == EAGAIN || error == EACCES;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether path still names the file open at handle.
+bool stillNamed(const char *path, int handle)
+{
+    struct stat named {};
+    struct stat open {};
+    return ::lstat(path, &named) == 0 && ::fstat(handle, &open) == 0 && sameFile(named, open);
+}
+
+// The umask as the process has it, read without changing it (setting it to
+// read it back would race with other threads creating files); -1 unknown.
+int currentUmask()
+{
+    int mask = -1;
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = int(value & 0777);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return mask;
+}
+
+} // namespace
+
+int replacedPermissions(const char *path)
+{
+    struct stat info {};
+    if (::lstat(path, &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return int(info.st_mode & 0777);
+}
+
+mode_t newFilePermissions()
+{
+    const int mask = currentUmask();
+    return mask < 0 ? mode_t(0600) : mode_t(0666 & ~mask);
+}
+
+bool takePermissionsFor(const char *file, const char *target)
+{
+    const int replaced = replacedPermissions(target);
+    const mode_t permissions = replaced >= 0 ? mode_t(replaced) : newFilePermissions();
+    const int handle = ::open(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool set = ::fchmod(handle, permissions) == 0;
+    ::close(handle);
+    return set;
+}
+
+int createFileWithPermissions(const char *path, int permissions)
+{
+    // O_EXCL: an entry at the name, a dangling link included, fails the call.
+    // The umask can only take bits away; fchmod then gives back exactly
+    // those of the file to be replaced, before a byte is written.
+    const mode_t mode = permissions >= 0 ? mode_t(permissions & 0777) : mode_t(0666);
+    const int handle = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (handle < 0 || permissions < 0)
+        return handle;
+    if (::fchmod(handle, mode) != 0) {
+        const int error = errno;
+        ::unlink(path);
+        ::close(handle);
+        errno = error;
+        return -1;
+    }
+    return handle;
+}
+
+std::string temporaryNameTail()
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string tail;
+    for (int i = 0; i < nameTailLength; ++i)
+        tail += alphabet[QRandomGenerator::system()->bounded(int(sizeof alphabet - 1))];
+    return tail;
+}
+
+LockedTemporary::LockedTemporary(const std::function<std::string()> &makeName, int permissions)
+{
+    for (int attempt = 0; attempt < creationTries && m_handle < 0; ++attempt) {
+        const std::string path = makeName();
+        const int handle = createFileWithPermissions(path.c_str(), permissions);
+        if (handle < 0) {
+            m_error = errno;
+            if (m_error == EEXIST)
+                continue;
+            return;
+        }
+        const int lockError = lockWhole(handle, F_WRLCK);
+        // A clean-up that locked the file first, or removed it before the
+        // lock, counts it as left behind: it is the clean-up's now.
+        if (heldByAnother(lockError) || !stillNamed(path.c_str(), handle)) {
+            ::close(handle);
+            m_error = EEXIST;
+            continue;
+        }
+        m_path = path;
+        m_handle = handle;
+        m_error = 0;
+    }
+}
+
+LockedTemporary::~LockedTemporary()
+{
+    if (m_handle >= 0)
+        ::unlink(m_path.c_str());
+    close();
+}
+
+bool LockedTemporary::renameTo(const char *target)
+{
+    // Some file systems (NFS) report a lost write only when the file is
+    // closed, and so they do on closing a second descriptor of it; the lock
+    // stays with the first.
+    const int second = m_handle >= 0 ? ::fcntl(m_handle, F_DUPFD_CLOEXEC, 0) : -1;
+    if (second < 0 || ::close(second) != 0 || std::rename(m_path.c_str(), target) != 0)
+        return false;
+    release();
+    return true;
+}
+
+void LockedTemporary::release()
+{
+    close();
+}
+
+void LockedTemporary::close()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+    m_handle = -1;
+}
+
+LeftTemporary::LeftTemporary(const std::string &path) : m_path(path)
+{
+    // Without waiting: a FIFO put under such a name must not block the
+    // clean-up.
+    m_handle = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
+    if (m_handle < 0 || ::fstat(m_handle, &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    const int error = lockWhole(m_handle, F_RDLCK);
+    if (error == 0)
+        m_writer = TemporaryWriter::Gone;
+    else if (!heldByAnother(error))
+        m_writer = TemporaryWriter::NoLocks;
+}
+
+LeftTemporary::~LeftTemporary()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+}
+
+bool LeftTemporary::remove()
+{
+    if (m_writer != TemporaryWriter::Gone || !stillNamed(m_path.c_str(), m_handle))
+        return false;
+    return ::unlink(m_path.c_str()) == 0;
+}
+
+int setTemporaryLockFailure(int error)
+{
+    return lockFailure.exchange(error);
+}
