@@ -202,13 +202,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     // The text watermark needs the application's fonts.
     useProjectFonts();
     fuzzsupport::startGuiApplication((*argv)[0]);
-    requireFonts();
     fuzzsupport::writeWhenAsked(writeSeeds);
     store();
     // Fontconfig loses a little memory once, when it first reads its
-    // configuration, and the first text that needs fallback fonts reads the
-    // CJK fonts from disk: both happen here, not in the first input with
-    // text. Kana have their font; Thaana has none, which tries them all.
+    // configuration, which the first look at the fonts does.
+    fuzzsupport::withoutLeakChecks(requireFonts);
+    // The first text that needs fallback fonts reads the CJK fonts from disk
+    // and loses a little memory in fontconfig: both happen here, not in the
+    // first input with text. Kana have their font; Thaana has none, which
+    // tries them all.
     fuzzsupport::withoutLeakChecks([] {
         QImage warmUp(8, 8, QImage::Format_ARGB32);
         QPainter(&warmUp).drawText(0, 8, QStringLiteral("A\u3042\u0794"));

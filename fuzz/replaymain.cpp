@@ -297,10 +297,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s [-timeout=SECONDS | -timeout=TIMESx] [FOLDER | FILE]...\n", argv[0]);
         return 2;
     }
-    Replay replay;
-    setLimit(limit, replay);
     unsetenv("VELLUMIX_FUZZ_SEEDS");
     const auto seeds = targetSeeds(argc, argv);
+    // After the seeds: the reference work starts Qt's pool threads, which a
+    // child forked later would lose, and the leak checker report.
+    Replay replay;
+    setLimit(limit, replay);
     // The target runs as under libFuzzer, which gets its options here.
     int fuzzArgc = 1;
     char **fuzzArgv = argv;
