@@ -27,9 +27,12 @@
 #include <mutex>
 #include <new>
 
-#ifdef _OPENMP
-#include <omp.h>
-#endif
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 // Only under clang's ASan: the replacement operators below rely on its
 // allocator interface and on its operators giving way to the program's own.
@@ -265,23 +268,68 @@ QSize scaledSize(ReadSize read, const QSize &size)
     return QSize();
 }
 
+// The threads of this process at the moment.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// How many threads work() started, counted while it ran and once more when
+// it is done (OpenMP keeps its threads waiting for the next parallel loop).
+template<typename Work>
+int threadsStartedBy(Work work)
+{
+    const int before = threadCount();
+    std::atomic<bool> done{false};
+    int most = before;
+    std::thread counter([&] {
+        for (; !done.load(); std::this_thread::sleep_for(std::chrono::microseconds(200)))
+            most = std::max(most, threadCount() - 1);
+    });
+    work();
+    done.store(true);
+    counter.join();
+    return std::max(most, threadCount()) - before;
+}
+
+// Decodes a sensor big enough for LibRaw to share its demosaicing loop out
+// among its threads.
+void decodeSensor()
+{
+    dngmaker::DngOptions options;
+    options.sensorSize = QSize(512, 384);
+    options.preview = dngmaker::Preview::None;
+    QByteArray bytes = dngmaker::makeDng(options);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QRawPlugin plugin;
+    const std::unique_ptr<QImageIOHandler> handler(plugin.create(&buffer, "dng"));
+    QImage image;
+    handler->read(&image);
+}
+
 // LibRaw's parallel loops on pictures this small only wake threads that then
-// spin between inputs, taking the processor from the fuzzer. The OpenMP
-// runtime reads OMP_NUM_THREADS once, when it is loaded with LibRaw, before
-// any code of ours runs; from here on only its own call changes the count.
-// Parallel loops use the count of the thread that starts them, and libFuzzer
-// runs every input on the thread that runs this.
+// spin between inputs, taking the processor from the fuzzer. Its OpenMP
+// runtime (libgomp, for Debian's libraw_r) reads OMP_NUM_THREADS once, when
+// it is loaded with LibRaw, before any code of ours runs; from here on only
+// its own call changes the count. That call is looked up in the runtime
+// LibRaw loaded, and none other is linked: a second runtime (clang's libomp
+// under -fopenmp) would take the call, and LibRaw would honour it only while
+// the link order let that runtime serve LibRaw's loops too. Parallel loops use
+// the count of the thread that starts them, and libFuzzer runs every input on
+// the thread that runs this. What LibRaw does with the setting is counted,
+// not read back: a decode must start no thread.
 void keepLibRawOnOneThread()
 {
-#ifdef _OPENMP
-    omp_set_num_threads(1);
-    const int threads = omp_get_max_threads();
-    std::fprintf(stderr, "fuzz_raw: LibRaw decodes on %d OpenMP thread(s)\n", threads);
+    using SetThreads = void (*)(int);
+    if (const auto setThreads = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+        setThreads(1);
+    else
+        std::fprintf(stderr, "fuzz_raw: LibRaw came without an OpenMP runtime\n");
+    const int threads = 1 + threadsStartedBy(decodeSensor);
+    std::fprintf(stderr, "fuzz_raw: LibRaw decodes on %d thread(s)\n", threads);
     if (threads != 1)
         std::abort();
-#else
-    std::fprintf(stderr, "fuzz_raw: built without OpenMP, LibRaw's thread count is its own\n");
-#endif
 }
 
 void writeSeeds(const QDir &dir)

@@ -10,11 +10,14 @@
 #include "iqconvertsettings.h"
 #include "iqpresetmgr.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -131,20 +134,86 @@ bool readRecord(const QByteArray &bytes, uint8_t choice, IQConvertSettings *sett
     return in.status() == QDataStream::Ok;
 }
 
+// The fonts the text watermark may use: those of the packages the build
+// installs (DejaVu's and Liberation's Latin, Greek and Cyrillic, Noto's CJK),
+// and no other. A character none of them has sends the painter through every
+// fallback family, matching each against every font, so with the machine's
+// own fonts what an input costs would follow what else is installed there.
+// The system's rules and caches still apply: the fonts are picked out of the
+// system's folders by name, not scanned anew. Fontconfig filters the folders
+// it walks through by the same names, so they are named too.
+const char *const projectFonts[] = {
+    "/usr/share/fonts",
+    "/usr/share/fonts/truetype",
+    "/usr/share/fonts/truetype/dejavu",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation",
+    "/usr/share/fonts/truetype/liberation/Liberation*.ttf",
+    "/usr/share/fonts/opentype",
+    "/usr/share/fonts/opentype/noto",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc",
+};
+
+// Points fontconfig at a configuration of the project's fonts alone; before
+// the application starts, since fontconfig reads it once.
+void useProjectFonts()
+{
+    QByteArray accepted;
+    for (const char *name : projectFonts)
+        accepted += QByteArray("<glob>") + name + "</glob>";
+    const QString folder = fuzzsupport::workFolder();
+    // conf.d brings the system's aliases and rendering rules, and the user's
+    // configuration, which may name folders of its own: <reset-dirs/> drops
+    // those. What the system has cached is read; what it has not is cached
+    // in the run's own folder.
+    const QByteArray configuration = "<?xml version=\"1.0\"?>\n<fontconfig>"
+                                     "<include ignore_missing=\"yes\">/etc/fonts/conf.d</include>"
+                                     "<reset-dirs/><dir>/usr/share/fonts</dir>"
+                                     "<cachedir>/var/cache/fontconfig</cachedir><cachedir>"
+        + QFile::encodeName(folder) + "/fontcache</cachedir><selectfont><acceptfont>" + accepted
+        + "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>\n";
+    fuzzsupport::write(QDir(folder), QStringLiteral("fonts.conf"), configuration);
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(folder + QStringLiteral("/fonts.conf")));
+}
+
+// Without a font every text would draw nothing, and the watermark code
+// would go untested.
+void requireFonts()
+{
+    if (!QFontDatabase::families().isEmpty())
+        return;
+    std::fprintf(stderr, "fuzz_settings: none of the fonts scripts/install-deps.sh installs is there\n");
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 {
     fuzzsupport::silenceMessages();
     // The text watermark needs the application's fonts.
+    useProjectFonts();
     fuzzsupport::startGuiApplication((*argv)[0]);
     fuzzsupport::writeWhenAsked(writeSeeds);
     store();
     // Fontconfig loses a little memory once, when it first reads its
-    // configuration: that happens here, not in the first input with text.
+    // configuration, which the first look at the fonts does.
+    fuzzsupport::withoutLeakChecks(requireFonts);
+    // The first text that needs fallback fonts reads the CJK fonts from disk
+    // and loses a little memory in fontconfig: both happen here, not in the
+    // first input with text. Kana have their font; Thaana has none, which
+    // tries them all.
     fuzzsupport::withoutLeakChecks([] {
         QImage warmUp(8, 8, QImage::Format_ARGB32);
-        QPainter(&warmUp).drawText(0, 8, QStringLiteral("A"));
+        QPainter(&warmUp).drawText(0, 8, QStringLiteral("A\u3042\u0794"));
     });
     return 0;
 }

@@ -9,29 +9,40 @@
 // like libFuzzer's -timeout in the fuzz runs, and one that passes it ends the
 // replay, which names it and fails. Processor time, not time on the clock:
 // CTest runs several tests at once on a machine shared with other builds,
-// which stretches the clock but not the work an input costs. An input that
-// hangs without working is named by the last "replaying" line when CTest's
-// own time-out ends the program.
+// which stretches the clock far more than the work an input costs. An input
+// that hangs without working is named by the last "replaying" line when
+// CTest's own time-out ends the program.
 //
-// Usage: replay_<target> [-timeout=SECONDS] [FOLDER | FILE]...
+// The same input costs ten times more processor time on one machine than on
+// another, so no number of seconds both holds everywhere and catches an
+// input that turned slow; the limit is a multiple of what a fixed piece of
+// reference work costs this process, here and now, measured at start
+// (-timeout=TIMESx); -timeout=SECONDS sets a limit in seconds instead, and
+// -timeout=0 none.
+//
+// Usage: replay_<target> [-timeout=SECONDS | -timeout=TIMESx] [FOLDER | FILE]...
 #include "fuzzsupport.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QList>
 #include <QTemporaryDir>
 
+#include <sys/mman.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
@@ -40,25 +51,100 @@ extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int *argc, char ***arg
 
 namespace {
 
-// The slowest committed inputs use a quarter of a second of processor time
-// in the plain build (a watermark font's first fallback lookup); eight times
-// that still catches an input that turns slow on the scale the fuzz runs
-// report. The sanitizer build runs our code unoptimised and records a whole
-// stack at every allocation: the same inputs take thirty times as long there,
-// other inputs four times, as their mix of allocation and arithmetic goes.
-// A limit there would measure the sanitizers, so it is off, and the plain
-// build, which CI runs as well, keeps the watch.
+// The slowest committed input (a watermark text with characters that send
+// the painter through every fallback font) costs 20 to 30 times the reference
+// work, a picture whose declared canvas nothing refused 400 to 500 times, on
+// an idle machine and with a dozen replays at once alike. A hundred times
+// leaves the first four times its cost for a machine on which the fonts'
+// work weighs more against the reference, and still catches the second.
+// The sanitizer build runs our code unoptimised and records a whole stack at
+// every allocation: the same inputs take thirty times as long there, other
+// inputs four times, as their mix of allocation and arithmetic goes. A limit
+// there would measure the sanitizers, so it is off, and the plain build, which
+// CI runs as well, keeps the watch.
+constexpr double referenceTimes = 100;
 #ifdef VELLUMIX_FUZZ_ASAN
-constexpr double defaultLimitSeconds = 0;
+constexpr bool limitByDefault = false;
 #else
-constexpr double defaultLimitSeconds = 2;
+constexpr bool limitByDefault = true;
 #endif
+
+// The limit as asked for: seconds, or times the reference work.
+struct Limit
+{
+    double value = limitByDefault ? referenceTimes : 0; // 0: no limit
+    bool timesReference = limitByDefault;
+};
 
 struct Replay
 {
-    double limitSeconds = defaultLimitSeconds; // 0: no limit
+    double limitSeconds = 0; // 0: no limit
     int count = 0;
 };
+
+double processorSeconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// A fixed piece of the work the inputs do: a picture in fresh memory, as a
+// decoder writes one (each page faulted in by the system), drawn pixel by
+// pixel, then scaled smoothly as a thumbnail read does. What it costs follows
+// the processor, the memory and the system's page handling, as the inputs'
+// work does. The memory is mapped here rather than allocated: the allocator
+// would hand the pages of one run to the next, sometimes, and the cost with
+// them.
+void referenceWork()
+{
+    constexpr int width = 1600;
+    constexpr int height = 1200;
+    constexpr size_t bytes = size_t(width) * height * sizeof(QRgb);
+    void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        std::perror("mmap");
+        std::exit(1);
+    }
+    QImage picture(static_cast<uchar *>(memory), width, height, width * int(sizeof(QRgb)), QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgba(x ^ y, (x * y) >> 5, x + 3 * y, 255 - (y & 127));
+    }
+    const QImage scaled = picture.scaled(width / 4, height / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    [[maybe_unused]] volatile QRgb kept = scaled.pixel(7, 5);
+    picture = QImage();
+    munmap(memory, bytes);
+}
+
+// The reference work's processor time: the middle one of a few runs, so that
+// one run that a page cache flush or a migration to another core made dear
+// does not count.
+double referenceSeconds()
+{
+    constexpr int runs = 5;
+    double seconds[runs];
+    for (double &run : seconds) {
+        const double start = processorSeconds();
+        referenceWork();
+        run = processorSeconds() - start;
+    }
+    std::sort(seconds, seconds + runs);
+    return seconds[runs / 2];
+}
+
+void setLimit(const Limit &limit, Replay &replay)
+{
+    if (!limit.timesReference || limit.value == 0) {
+        replay.limitSeconds = limit.value;
+        return;
+    }
+    const double reference = referenceSeconds();
+    replay.limitSeconds = limit.value * reference;
+    std::fprintf(stderr, "limit: %.3g s of processor time per input (%g times the reference work's %.3g s)\n",
+                 replay.limitSeconds, limit.value, reference);
+}
 
 // A target writes its seeds when VELLUMIX_FUZZ_SEEDS names a folder and then
 // exits, so that happens in a child process of its own.
@@ -109,7 +195,7 @@ void startWatchdog(const QString &name, const Replay &replay)
     if (replay.limitSeconds <= 0)
         return;
     const int length = std::snprintf(overLimitMessage, sizeof overLimitMessage,
-                                     "%s: over the limit of %g s of processor time per input\nreplay failed\n",
+                                     "%s: over the limit of %.3g s of processor time per input\nreplay failed\n",
                                      qPrintable(name), replay.limitSeconds);
     overLimitLength = size_t(qBound(0, length, int(sizeof overLimitMessage) - 1));
     setWatchdog(replay.limitSeconds);
@@ -178,8 +264,9 @@ QList<std::pair<QString, QByteArray>> targetSeeds(int argc, char **argv)
     return seeds;
 }
 
-// Takes "-timeout=SECONDS" out of the arguments; false when it is malformed.
-bool takeLimitOption(int &argc, char **argv, Replay &replay)
+// Takes "-timeout=SECONDS" or "-timeout=TIMESx" out of the arguments;
+// false when it is malformed.
+bool takeLimitOption(int &argc, char **argv, Limit &limit)
 {
     static const char option[] = "-timeout=";
     int kept = 1;
@@ -188,9 +275,13 @@ bool takeLimitOption(int &argc, char **argv, Replay &replay)
             argv[kept++] = argv[i];
             continue;
         }
+        QByteArray value(argv[i] + sizeof option - 1);
+        limit.timesReference = value.endsWith('x');
+        if (limit.timesReference)
+            value.chop(1);
         bool isNumber = false;
-        replay.limitSeconds = QByteArray(argv[i] + sizeof option - 1).toDouble(&isNumber);
-        if (!isNumber || replay.limitSeconds < 0)
+        limit.value = value.toDouble(&isNumber);
+        if (!isNumber || limit.value < 0)
             return false;
     }
     argc = kept;
@@ -201,13 +292,17 @@ bool takeLimitOption(int &argc, char **argv, Replay &replay)
 
 int main(int argc, char **argv)
 {
-    Replay replay;
-    if (!takeLimitOption(argc, argv, replay)) {
-        std::fprintf(stderr, "usage: %s [-timeout=SECONDS] [FOLDER | FILE]...\n", argv[0]);
+    Limit limit;
+    if (!takeLimitOption(argc, argv, limit)) {
+        std::fprintf(stderr, "usage: %s [-timeout=SECONDS | -timeout=TIMESx] [FOLDER | FILE]...\n", argv[0]);
         return 2;
     }
     unsetenv("VELLUMIX_FUZZ_SEEDS");
     const auto seeds = targetSeeds(argc, argv);
+    // After the seeds: the reference work starts Qt's pool threads, which a
+    // child forked later would lose, and the leak checker report.
+    Replay replay;
+    setLimit(limit, replay);
     // The target runs as under libFuzzer, which gets its options here.
     int fuzzArgc = 1;
     char **fuzzArgv = argv;

@@ -12,7 +12,8 @@ packages=(
   libclang-rt-14-dev
   imagemagick
   # Arabic, Greek and Cyrillic come with DejaVu and Liberation; the Chinese
-  # and Japanese interfaces need the CJK fonts.
+  # and Japanese interfaces need the CJK fonts. fuzz/fuzz_settings.cpp names
+  # these packages' font files: it draws with them alone.
   fonts-liberation fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
   # unshare: the clean-up tests run a writer in a pid namespace of its own.

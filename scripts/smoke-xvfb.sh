@@ -51,6 +51,11 @@ expect_pixel() { # what x y colour
     if [ "$seen" = "$4" ]; then echo "smoke: ok: $1 at $2,$3 is #$4"; else fail "$1 at $2,$3 is #$seen, not #$4"; fi
 }
 
+# How long one start of the program may take, in seconds: it ends the start
+# that hangs, and must leave room for the sanitizer build on a machine ten
+# times slower than a developer's, busy with other tests.
+start_limit=600
+
 # Waits until the file holds the line, for at most $3 seconds.
 wait_for_line() {
     local file=$1 line=$2 seconds=$3
@@ -64,7 +69,7 @@ wait_for_line() {
 # --- 1. the window -------------------------------------------------------
 shot=$scratch/shot.png
 status=0
-VELLUMIX_SMOKE_SCREENSHOT=$shot timeout 120 "$program" >"$scratch/one.out" 2>"$scratch/one.err" || status=$?
+VELLUMIX_SMOKE_SCREENSHOT=$shot timeout "$start_limit" "$program" >"$scratch/one.out" 2>"$scratch/one.err" || status=$?
 cat "$scratch/one.out"
 if [ "$status" -ne 0 ]; then fail "the program left with status $status"; cat "$scratch/one.err"; fi
 grep -qx "vellumix-smoke: shown" "$scratch/one.out" || fail "the window was never shown"
@@ -83,9 +88,9 @@ fi
 VELLUMIX_SMOKE_SCREENSHOT=- VELLUMIX_SMOKE_DELAY_MS=600000 "$program" >"$scratch/first.out" 2>"$scratch/first.err" &
 first=$!
 pids+=("$first")
-if wait_for_line "$scratch/first.out" "vellumix-smoke: shown" 120; then
+if wait_for_line "$scratch/first.out" "vellumix-smoke: shown" "$start_limit"; then
     status=0
-    VELLUMIX_SMOKE_SCREENSHOT=- timeout 120 "$program" >"$scratch/second.out" 2>"$scratch/second.err" || status=$?
+    VELLUMIX_SMOKE_SCREENSHOT=- timeout "$start_limit" "$program" >"$scratch/second.out" 2>"$scratch/second.err" || status=$?
     if [ "$status" -eq 0 ]; then echo "smoke: ok: a second copy left with status 0"; else fail "a second copy left with status $status"; fi
     if grep -q "vellumix-smoke: shown" "$scratch/second.out"; then fail "a second copy showed a window"; fi
     kill -0 "$first" 2>/dev/null || fail "the first copy did not survive the second"
@@ -93,7 +98,7 @@ if wait_for_line "$scratch/first.out" "vellumix-smoke: shown" 120; then
     kill -KILL "$first"
     wait "$first" 2>/dev/null || true
     status=0
-    VELLUMIX_SMOKE_SCREENSHOT=- timeout 120 "$program" >"$scratch/third.out" 2>"$scratch/third.err" || status=$?
+    VELLUMIX_SMOKE_SCREENSHOT=- timeout "$start_limit" "$program" >"$scratch/third.out" 2>"$scratch/third.err" || status=$?
     if [ "$status" -eq 0 ] && grep -qx "vellumix-smoke: shown" "$scratch/third.out"; then
         echo "smoke: ok: after the first copy was killed the next one started"
     else

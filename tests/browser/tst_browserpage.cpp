@@ -544,7 +544,7 @@ void TestBrowserPage::renameFailuresOnASlowPage()
         QVERIFY2(rename.seen, qPrintable(newName));
         QCOMPARE(boxes.seen.size(), run);
         QCOMPARE(boxes.seen.last().text, failureText);
-        QTRY_VERIFY(shown.page->findChildren<JobProgressDialog *>().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.page->findChildren<JobProgressDialog *>().isEmpty(), testsupport::kWorkWaitMs);
 
         const QStringList listed = shown.page->allFilePaths();
         const QStringList names = shown.tileNames();
@@ -636,7 +636,7 @@ void TestBrowserPage::addQueuedDuringAdding()
         shown.page->addFiles(files);
     });
     shown.page->addFiles(files);
-    QTRY_VERIFY(ran);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, testsupport::kWorkWaitMs);
     QCOMPARE(shown.page->allFilePaths(), files);
     QCOMPARE(shown.countText(), QStringLiteral("250 Photo(s)"));
 }

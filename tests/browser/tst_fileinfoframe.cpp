@@ -75,7 +75,7 @@ struct ShownPanel {
     {
         QSignalSpy frames(preview, &ImageViewerWidget::frameChanged);
         panel.setFile(path);
-        return QTest::qWaitFor([&frames] { return frames.size() >= 2; }, 20000);
+        return QTest::qWaitFor([&frames] { return frames.size() >= 2; }, testsupport::kWorkWaitMs);
     }
 
     // The frames the preview reports while the next few frame delays pass.
@@ -283,7 +283,7 @@ void TestFileInfoFrame::animationHistogramFollowsFrames()
     pictures.insert(0, shown.histogramPicture());
     connect(shown.preview, &ImageViewerWidget::frameChanged, this,
             [&](int frame, const QImage &) { pictures.insert(frame, shown.histogramPicture()); });
-    QTRY_VERIFY_WITH_TIMEOUT(pictures.size() == frameColours().size(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.size() == frameColours().size(), testsupport::kWorkWaitMs);
 
     QCOMPARE(propertyValues(&shown.panel).at(1), QStringLiteral("GIF  (Animation)"));
     QCOMPARE(propertyValues(&shown.panel).at(5), QStringLiteral("64 x 48 Pix"));

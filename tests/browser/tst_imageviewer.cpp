@@ -304,11 +304,11 @@ void TestImageViewer::resizeRefitsAndRequestsScaling()
     QSignalSpy ranges(shown.viewer, &GraphicsImageViewer::scaleRangeChanged);
 
     shown.window.resize(400, 300);
-    QTRY_COMPARE(shown.viewer->scale(), double(0.3f));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.viewer->scale(), double(0.3f), testsupport::kWorkWaitMs);
     QCOMPARE(ranges.last().at(0).toDouble(), double(0.3f));
     QCOMPARE(shown.viewer->imageRect(), QRect(QPoint(50, 0), QPoint(350, 300)));
     // The smaller rendering is asked for once the resizing has settled.
-    QTRY_VERIFY(!requests.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!requests.isEmpty(), testsupport::kWorkWaitMs);
     QCOMPARE(requests.last().at(0).toSize(), QSize(300, 300));
     QCOMPARE(requests.last().at(1).value<ScalingFilter>(), FilterBilinear);
 }
@@ -344,7 +344,7 @@ void TestImageViewer::smoothScrolling()
 
     for (int step : steps)
         step > 0 ? shown.viewer->scrollDown() : shown.viewer->scrollUp();
-    QTRY_COMPARE(shown.y(), start + travel);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.y(), start + travel, testsupport::kWorkWaitMs);
     QTest::qWait(200);
     QCOMPARE(shown.y(), start + travel);
     QCOMPARE(shown.x(), startX);

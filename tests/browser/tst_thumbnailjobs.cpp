@@ -128,7 +128,7 @@ void TestThumbnailJobs::tile()
     auto *job = new IQImageThumbThread(path(file), 7, tileSize); // the pool deletes it
     const auto results = collect(job, &receiver);
     pool.start(job);
-    QVERIFY(pool.waitForDone(60000));
+    QVERIFY(pool.waitForDone(testsupport::kBatchWaitMs));
     QTRY_COMPARE(results->size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(results->size(), 1);
@@ -166,7 +166,7 @@ void TestThumbnailJobs::lowDepthPng()
     auto *job = new IQImageThumbThread(file, 0, tileSize); // the pool deletes it
     const auto results = collect(job, &receiver);
     pool.start(job);
-    QVERIFY(pool.waitForDone(60000));
+    QVERIFY(pool.waitForDone(testsupport::kBatchWaitMs));
     QTRY_COMPARE(results->size(), 1);
 
     // The picture is centred in the tile above its 20-pixel strip.
@@ -204,7 +204,7 @@ void TestThumbnailJobs::abort()
             job->abort();
     }
     job->release.release();
-    QVERIFY(pool.waitForDone(60000));
+    QVERIFY(pool.waitForDone(testsupport::kBatchWaitMs));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QCOMPARE(results->size(), emitted);

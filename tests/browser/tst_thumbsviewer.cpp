@@ -240,7 +240,7 @@ void TestThumbsViewer::scrollingInsideAPassRestartsIt()
     QCOMPARE(readWhenScrolled, range(20 * c, trigger));
 
     const int newLast = 44 * c - 1 + 3 * (4 * c - 1);
-    QTRY_VERIFY(shown.loaded(newLast));
+    QTRY_VERIFY_WITH_TIMEOUT(shown.loaded(newLast), testsupport::kWorkWaitMs);
     QCOMPARE(shown.reads->rows, range(20 * c, trigger) + range(40 * c, newLast));
     QVERIFY(!shown.loaded(trigger + 1));
     QVERIFY(!shown.loaded(24 * c - 1));
@@ -488,7 +488,7 @@ void TestThumbsViewer::rowWithoutItem()
     QCOMPARE(shown.list.items(false).size(), 99);
 
     shown.list.scrollToBottom();
-    QTRY_VERIFY(shown.loaded(99));
+    QTRY_VERIFY_WITH_TIMEOUT(shown.loaded(99), testsupport::kWorkWaitMs);
     QCOMPARE(decoration(shown.list.standardItem(99)).pixelColor(60, 50), QColor(Qt::magenta));
 
     shown.list.selectionModel()->select(shown.list.model()->index(98, 0), QItemSelectionModel::ClearAndSelect);

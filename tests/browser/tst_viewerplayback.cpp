@@ -195,7 +195,7 @@ void TestViewerPlayback::playsOnceThroughFilter()
 
     QVERIFY(shown.viewer.showAnimation(movie));
     QVERIFY(shown.viewer.isAnimationPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("finished"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("finished"), testsupport::kWorkWaitMs);
 
     const QStringList expected{"frame 0", "duration 3", "paused", "playing", "frame 1",
                                "frame 2", "paused", "finished"};
@@ -223,13 +223,13 @@ void TestViewerPlayback::loopsAndStops()
     shown.viewer.setLoopPlayback(false);
     PlaybackLog log(&shown.viewer);
     QVERIFY(shown.viewer.showAnimation(openGif("three.gif")));
-    QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("finished"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("finished"), testsupport::kWorkWaitMs);
 
     // Looping switched on at the end starts again from the first frame.
     log.events.clear();
     shown.viewer.setLoopPlayback(true);
     QCOMPARE(log.events, (QStringList{"paused", "playing"}));
-    QTRY_VERIFY_WITH_TIMEOUT(log.events.count("frame 0") == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.events.count("frame 0") == 2, testsupport::kWorkWaitMs);
     QCOMPARE(log.events.mid(2, 4), (QStringList{"frame 0", "frame 1", "frame 2", "frame 0"}));
     QVERIFY(!log.events.contains("finished"));
 
@@ -339,7 +339,7 @@ void TestViewerPlayback::readerThatCannotStepPauses()
     Shown shown;
     PlaybackLog log(&shown.viewer);
     QVERIFY(shown.viewer.showAnimation(new WatchedMovie(openGif("three.gif"), 1)));
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.viewer.isAnimationPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.viewer.isAnimationPlaying(), testsupport::kWorkWaitMs);
 
     QCOMPARE(log.events, (QStringList{"frame 0", "duration 3", "paused", "playing", "frame 1", "paused"}));
     VELLUMIX_COMPARE_IMAGES(shown.viewer.currentImage(), threeFrames.at(1), 0);
@@ -425,7 +425,7 @@ void TestViewerPlayback::playbackGoesOnPastUndecodableFrame()
     auto *movie = new QIcoMovie;
     QVERIFY(movie->open(path("broken1.ico")));
     QVERIFY(shown.viewer.showAnimation(movie));
-    QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("frame 2"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("frame 2"), testsupport::kWorkWaitMs);
 
     QCOMPARE(log.events.mid(0, 6),
              (QStringList{"frame 0", "duration 3", "paused", "playing", "frame 1", "frame 2"}));

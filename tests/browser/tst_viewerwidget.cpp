@@ -241,12 +241,12 @@ void TestViewerWidget::cursorHidesAfterStillness()
     QApplication::setActiveWindow(&shown.widget);
     QVERIFY(QTest::qWaitForWindowActive(&shown.widget));
     QVERIFY(shown.widget.showImage(picture(QSize(1000, 1000))));
-    QTRY_COMPARE(shown.widget.cursor().shape(), Qt::BlankCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.widget.cursor().shape(), Qt::BlankCursor, testsupport::kWorkWaitMs);
 
     // Moving the mouse brings the arrow back, until it rests again.
     QTest::mouseMove(shown.viewer->viewport(), QPoint(300, 200));
     QCOMPARE(shown.widget.cursor().shape(), Qt::ArrowCursor);
-    QTRY_COMPARE(shown.widget.cursor().shape(), Qt::BlankCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.widget.cursor().shape(), Qt::BlankCursor, testsupport::kWorkWaitMs);
 
     shown.widget.closeImage();
     QCOMPARE(shown.widget.cursor().shape(), Qt::ArrowCursor);
@@ -255,7 +255,7 @@ void TestViewerWidget::cursorHidesAfterStillness()
 
     // Switching interaction off brings a hidden cursor back.
     QVERIFY(shown.widget.showImage(picture(QSize(1000, 1000))));
-    QTRY_COMPARE(shown.widget.cursor().shape(), Qt::BlankCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.widget.cursor().shape(), Qt::BlankCursor, testsupport::kWorkWaitMs);
     shown.widget.disableInteraction();
     QCOMPARE(shown.widget.cursor().shape(), Qt::ArrowCursor);
 }

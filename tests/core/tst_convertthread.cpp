@@ -156,7 +156,7 @@ BatchResult runBatch(const QStringList &files, IQConvertSettings &settings, Batc
         ++result.finishedCount;
     }, Qt::DirectConnection);
     worker->start();
-    if (!worker->wait(120000))
+    if (!worker->wait(testsupport::kBatchWaitMs))
         qWarning("batch did not finish");
     result.memory = worker->memoryUse();
     delete worker;
@@ -634,12 +634,13 @@ void TestConvertThread::manyTiffPages_data()
 {
     // Every file is read by one job alone: the pool adds nothing here.
     QTest::addColumn<int>("threads");
-    newRow(QStringLiteral("2000 pages"), threadCounts.last());
+    newRow(QStringLiteral("600 pages"), threadCounts.last());
 }
 
 // Each page is reached once, not by walking the pages before it again: every
 // page's directory is visited a few times in all, the first one as seldom as
-// the last (a walk from the start for every page visits the first 2000 times).
+// the last (a walk from the start for every page visits the first 600 times).
+// More pages would show nothing more, and take minutes in the sanitizer build.
 void TestConvertThread::manyTiffPages()
 {
     QFETCH(int, threads);
@@ -647,7 +648,7 @@ void TestConvertThread::manyTiffPages()
     const QString out = outputFolder(dir);
     QVERIFY(!out.isEmpty());
     const QString source = dir.filePath(QStringLiteral("scan.tif"));
-    const int pageCount = 2000;
+    const int pageCount = 600;
     QList<qint64> pageOffsets;
     QVERIFY(fixtures::makeMultiPageTiff(source, fixtures::numberedPages(pageCount), &pageOffsets));
     IQConvertSettings settings;
@@ -658,7 +659,7 @@ void TestConvertThread::manyTiffPages()
     const auto [fewest, most] = seeks.visitRange(pageOffsets);
     QVERIFY2(fewest >= 1 && most <= 4, qPrintable(QStringLiteral("%1 to %2 visits").arg(fewest).arg(most)));
     QCOMPARE(testsupport::folderEntries(out).size(), pageCount);
-    for (const int k : {0, 1, 255, 256, 1000, pageCount - 1}) {
+    for (const int k : {0, 1, 255, 256, pageCount / 2, pageCount - 1}) {
         const QImage page(QDir(out).filePath(QStringLiteral("scan_%1.png").arg(k + 1)));
         QCOMPARE(fixtures::pageNumber(page), k);
     }
@@ -1378,13 +1379,13 @@ void TestConvertThread::stopWhileWaitingForMemory()
     batch.worker->setThreadCount(threads);
     batch.worker->setMemoryBudget(secondShare + firstShare / 2);
     batch.worker->start();
-    QTRY_VERIFY(batch.gateReached.available() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(batch.gateReached.available() > 0, testsupport::kWorkWaitMs);
     // Once its file is open, the second job is past its own test of the stop
     // flag: it asks for its share now or a moment later.
-    QTRY_VERIFY(batch.laterOpened.load() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(batch.laterOpened.load() > 0, testsupport::kWorkWaitMs);
     batch.worker->stop();
     batch.gate.release();
-    QVERIFY(batch.worker->wait(120000));
+    QVERIFY(batch.worker->wait(testsupport::kBatchWaitMs));
     const BatchMemoryBudget::Use use = batch.worker->memoryUse();
     QCOMPARE(use.largestShare, firstShare);
     QCOMPARE(use.heldBytes, qint64(0));

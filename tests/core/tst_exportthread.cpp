@@ -54,7 +54,7 @@ ExportReport runExport(IQImageFile *document, IQConvertSettings *settings, const
     worker.start();
     // Generous: 2,000 pages written one file each take a while under the
     // sanitizers.
-    if (!worker.wait(240000))
+    if (!worker.wait(testsupport::kBatchWaitMs))
         qFatal("export worker hangs");
     // Queued results arrive once the test's event loop runs.
     if (!QTest::qWaitFor([&report] { return report.finishedCount > 0; }, 5000))
@@ -528,12 +528,13 @@ void TestExportThread::manyTiffPages_data()
 
 // Each page is reached once, not by walking the pages before it again: every
 // page's directory is visited a few times in all, the first one as seldom as
-// the last (a walk from the start for every page visits the first 2000 times).
+// the last (a walk from the start for every page visits the first 600 times).
+// More pages would show nothing more, and take minutes in the sanitizer build.
 void TestExportThread::manyTiffPages()
 {
     QFETCH(int, exportOption);
     QFETCH(int, format);
-    const int pageCount = 2000;
+    const int pageCount = 600;
     QList<qint64> pageOffsets;
     QVERIFY(fixtures::makeMultiPageTiff(out("scan.tif"), fixtures::numberedPages(pageCount), &pageOffsets));
     IQImageFile document(out("scan.tif"));
@@ -551,7 +552,7 @@ void TestExportThread::manyTiffPages()
         QVERIFY(QImageReader(out("name.webp")).canRead());
         return;
     }
-    for (const int k : {0, 1, 255, 256, 1000, pageCount - 1})
+    for (const int k : {0, 1, 255, 256, pageCount / 2, pageCount - 1})
         QCOMPARE(fixtures::pageNumber(QImage(out(QStringLiteral("name_%1.png").arg(k + 1)))), k);
 }
 

@@ -477,7 +477,7 @@ void TestIconWriters::externalReaders()
 
     QProcess process;
     process.start(program, arguments << file.fileName());
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(process.waitForFinished(testsupport::kWorkWaitMs));
     const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
              output.constData());

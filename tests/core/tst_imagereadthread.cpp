@@ -116,7 +116,7 @@ std::unique_ptr<ReadResult> readDocument(IQImageFile *file, IQConvertSettings *s
                          r->movie.reset(movie);
                      });
     r->worker->start();
-    if (!r->worker->wait(60000))
+    if (!r->worker->wait(testsupport::kBatchWaitMs))
         return nullptr;
     // The worker has ended: whatever it emitted is queued for the receiver.
     QCoreApplication::sendPostedEvents(&receiver);

@@ -391,7 +391,7 @@ void TestMovieReaders::handedToAnotherThread()
         movie->moveToThread(gui);
     }));
     worker->start();
-    QVERIFY(worker->wait(10000));
+    QVERIFY(worker->wait(testsupport::kWorkWaitMs));
     worker.reset();
 
     QVERIFY(movie->isValid());

@@ -646,7 +646,7 @@ void TestRawPlugin::parallelReads()
     pool.setMaxThreadCount(kReads);
     for (Job &job : jobs)
         pool.start([&job] { job.result = readDng(job.bytes, job.scaledSize); });
-    QVERIFY(pool.waitForDone(120000));
+    QVERIFY(pool.waitForDone(testsupport::kBatchWaitMs));
 
     for (const Job &job : jobs) {
         QVERIFY(job.result.ok);

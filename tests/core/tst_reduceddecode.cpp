@@ -129,7 +129,7 @@ void runBatch(const QStringList &files, IQConvertSettings &settings, BatchOutput
 {
     IQConvertThread worker(files, &settings, &options, new IQConvertEngine(&settings));
     worker.start();
-    QVERIFY(worker.wait(240000));
+    QVERIFY(worker.wait(testsupport::kBatchWaitMs));
 }
 
 // What the batch gives when every image is decoded whole: each image read

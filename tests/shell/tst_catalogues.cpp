@@ -201,7 +201,7 @@ Messages CataloguesTest::compiledMessages(const QString &resource)
         return {};
     QProcess lconvert;
     lconvert.start(QStringLiteral(LCONVERT), {QStringLiteral("-i"), qm, QStringLiteral("-o"), ts});
-    if (!lconvert.waitForFinished(60000) || lconvert.exitCode() != 0)
+    if (!lconvert.waitForFinished(testsupport::kBatchWaitMs) || lconvert.exitCode() != 0)
         return {};
     return m_compiled[resource] = readTs(ts);
 }
@@ -228,7 +228,7 @@ void CataloguesTest::englishMatchesTheCode()
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                    QStringLiteral("core"), QStringLiteral("widgets"), QStringLiteral("browser"),
                    QStringLiteral("workspace"), QStringLiteral("shell"), QStringLiteral("-ts"), ts});
-    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY(lupdate.waitForFinished(testsupport::kBatchWaitMs));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
 
     Messages found = readTs(ts);

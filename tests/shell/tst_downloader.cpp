@@ -685,7 +685,7 @@ void TestDownloader::largeDownloadStaysOutOfMemory()
     sampler.start(10);
     downloader.startDownload(running.url("/big.bin"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1 || !boxes.seen.isEmpty(), 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1 || !boxes.seen.isEmpty(), testsupport::kBatchWaitMs);
     sample();
     if (peakCounted)
         peak = std::max(peak, residentBytes("VmHWM:"));

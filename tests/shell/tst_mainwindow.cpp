@@ -430,9 +430,9 @@ void MainWindowTest::openFiles()
         QTest::mouseClick(control<QPushButton>(shown.startPage(), "importButn"), Qt::LeftButton);
     else
         QTest::keyClick(shown.handle(), Qt::Key_O, Qt::ControlModifier);
-    QTRY_VERIFY(answer.seen);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.seen, testsupport::kWorkWaitMs);
 
-    QTRY_COMPARE(shown.pages(), pages);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.pages(), pages, testsupport::kWorkWaitMs);
     QCOMPARE(shown.count(), count);
     QCOMPARE(IQSettings::instance()->lastOpenDir(), storedFolder.isEmpty() ? before : dir.filePath(storedFolder));
 }

@@ -198,7 +198,8 @@ bool LanguageWalk::showOnBrowser(ShownWindow &shown)
 {
     if (!shown.dropFiles({path(kPhoto), path(kSecond)}))
         return false;
-    if (!QTest::qWaitFor([&shown] { return shown.pages() == QLatin1String("browser"); }))
+    if (!QTest::qWaitFor([&shown] { return shown.pages() == QLatin1String("browser"); },
+                         testsupport::kWorkWaitMs))
         return false;
     // Selecting both fills the properties panel with the first.
     QTest::keyClick(testsupport::control(shown.browser(), "listView"), Qt::Key_A, Qt::ControlModifier);
@@ -499,11 +500,13 @@ int LanguageWalk::run()
     lookAtProgress(QStringLiteral("rename progress"), "IQImageBrowserFrame", "Rename", "Cancel", 2, shown.browser());
 
     shown.convert();
-    if (!QTest::qWaitFor([&shown] { return shown.editing() && shown.editing()->isVisible(); }))
+    if (!QTest::qWaitFor([&shown] { return shown.editing() && shown.editing()->isVisible(); },
+                         testsupport::kWorkWaitMs))
         return 4;
     // The size label shows once the photo is read.
     if (!QTest::qWaitFor(
-            [&shown] { return !testsupport::control<QLabel>(shown.editing(), "sizeLabel")->text().isEmpty(); }))
+            [&shown] { return !testsupport::control<QLabel>(shown.editing(), "sizeLabel")->text().isEmpty(); },
+            testsupport::kWorkWaitMs))
         return 5;
     look(QStringLiteral("editing page"), &shown.window);
     // The option panel scrolls: a picture of all of its sections as well.

@@ -272,7 +272,7 @@ void TestEditingFrame::stripItems()
     const auto hasThumbnail = [&p](int row) {
         return !p.strip()->item(row)->icon().isNull();
     };
-    QTRY_VERIFY(hasThumbnail(0) && hasThumbnail(1));
+    QTRY_VERIFY_WITH_TIMEOUT(hasThumbnail(0) && hasThumbnail(1), testsupport::kWorkWaitMs);
     const QListWidgetItem *photo = p.strip()->item(0);
     QCOMPARE(photo->text(), QString());
     QCOMPARE(photo->toolTip(), QStringLiteral("photo.jpg\r\n1001 x 500"));
@@ -404,7 +404,7 @@ void TestEditingFrame::twoAnimations()
 
     // Frames going by while it plays are no pauses.
     const QString first = p.text("positionLabel");
-    QTRY_VERIFY(p.text("positionLabel") != first);
+    QTRY_VERIFY_WITH_TIMEOUT(p.text("positionLabel") != first, testsupport::kWorkWaitMs);
     QCOMPARE(iconPicture(p.control<QPushButton>("pauseButton")->icon()),
              iconPicture(QIcon(QStringLiteral(":/kv/icon/pause24.png"))));
 
@@ -434,8 +434,8 @@ void TestEditingFrame::destroyWhilePlaying()
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     page->setItems(paths({"fast.gif", "photo.jpg"}), 0);
     auto *position = page->findChild<QLabel *>(QStringLiteral("positionLabel"));
-    QTRY_COMPARE(position->text(), QStringLiteral("2"));
-    QTRY_COMPARE(position->text(), QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(position->text(), QStringLiteral("2"), testsupport::kWorkWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(position->text(), QStringLiteral("1"), testsupport::kWorkWaitMs);
     page.reset();
 }
 
@@ -627,7 +627,7 @@ void TestEditingFrame::presetOnAnimation()
         QCOMPARE(p.page.image().cacheKey(), shown);
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(p.text("positionLabel"), QString::number(frame + 2), 10 * frameMs);
+    QTRY_COMPARE_WITH_TIMEOUT(p.text("positionLabel"), QString::number(frame + 2), testsupport::kWorkWaitMs);
     QVERIFY(p.frameControlsShown());
     VELLUMIX_COMPARE_IMAGES(p.page.image(), freshRender(movieFrame(path("anim1.gif"), frame + 1), turnPreset), 0);
 }
@@ -677,7 +677,7 @@ void TestEditingFrame::editWhilePlaying()
     if (p.text("positionLabel").isEmpty())
         QCOMPARE(p.page.image().cacheKey(), shown);
 
-    QTRY_COMPARE_WITH_TIMEOUT(p.text("positionLabel"), QStringLiteral("2"), 10 * frameMs);
+    QTRY_COMPARE_WITH_TIMEOUT(p.text("positionLabel"), QStringLiteral("2"), testsupport::kWorkWaitMs);
     VELLUMIX_COMPARE_IMAGES(p.page.image(), freshRender(movieFrame(path("anim1.gif"), 1), settingsOf(p.page)), 0);
     QCOMPARE(settingsOf(p.page).watermarkText, QStringLiteral("Hi"));
 }

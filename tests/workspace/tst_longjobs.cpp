@@ -431,7 +431,7 @@ void TestLongJobs::saveAsCompleteOnReturn()
     QVERIFY(p.show());
     p.page.setItems({source("forty.gif")}, 0);
     const QString firstShown = p.text("positionLabel");
-    QTRY_VERIFY(p.text("positionLabel") != firstShown); // it plays
+    QTRY_VERIFY_WITH_TIMEOUT(p.text("positionLabel") != firstShown, testsupport::kWorkWaitMs); // it plays
 
     ModalAnswer<IQExportDialog> answer([&](IQExportDialog *dialog) {
         answerSaveAs(dialog, {QStringLiteral("Export Animation"), format, true, QString()});
@@ -499,7 +499,7 @@ void TestLongJobs::saveAsFailure()
     QTest::mouseClick(p.control<QPushButton>("exportButton"), Qt::LeftButton);
     QVERIFY(answer.seen);
 
-    QTRY_COMPARE(boxes.seen.size(), failure + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), failure + 1, testsupport::kWorkWaitMs);
     QCOMPARE(boxes.seen.at(failure).text, QStringLiteral("Failed to export file."));
     QTest::qWait(300);
     QCOMPARE(boxes.seen.size(), failure + 1);
@@ -543,7 +543,7 @@ void TestLongJobs::saveAsOverTakenName()
     QVERIFY(answer.seen);
 
     const bool folder = occupant == QLatin1String("folder");
-    QTRY_COMPARE(boxes.seen.size(), folder ? 2 : 1);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), folder ? 2 : 1, testsupport::kWorkWaitMs);
     QTest::qWait(100);
     QCOMPARE(boxes.seen.size(), folder ? 2 : 1);
     QCOMPARE(boxes.seen.first().text, QDir::toNativeSeparators(taken.path)

@@ -529,7 +529,7 @@ void TestOutputDialogs::batchPreview()
     auto *worker = new IQConvertThread(paths, &settings, &options, new IQConvertEngine(&settings));
     worker->setThreadCount(1);
     worker->start();
-    QVERIFY(worker->wait(60000));
+    QVERIFY(worker->wait(testsupport::kBatchWaitMs));
     delete worker;
     QCOMPARE(folderEntries(output.path()), previewed);
 }
