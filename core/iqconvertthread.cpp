@@ -6,6 +6,7 @@
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "imageallocationlimit.h"
+#include "listedphotos.h"
 #include "lockedtemporary.h"
 #include "outputnaming.h"
 #include "staletemporaries.h"
@@ -54,13 +55,30 @@ bool outputNameTaken(const QString &path, bool overwrite)
     return entry.isDir() && !entry.isSymLink();
 }
 
+// What a batch output passes over besides the entries outputNameTaken counts:
+// the names this batch has written, and every entry (or empty name) that
+// shows a listed photo other than the output's own source. Such a photo may
+// not be read yet, and even once read it is the user's file, not a file that
+// was there before to be replaced.
+struct NamesInUse
+{
+    const QSet<QString> &written;
+    const ListedPhotos &listed;
+    int source;
+
+    bool contains(const QString &path) const
+    {
+        return written.contains(path) || listed.showsAnotherPhoto(path, source);
+    }
+};
+
 // path, or the first of stem_1, stem_2 ... that is free: not taken (see
-// outputNameTaken) and not written earlier in the same batch.
+// outputNameTaken) and not in use by the batch.
 QString firstFree(const QString &path, const QString &folder, const QString &stem, const QString &extension,
-                  bool overwrite, const QSet<QString> *written)
+                  bool overwrite, const NamesInUse *inUse)
 {
     const auto taken = [&](const QString &candidate) {
-        return outputNameTaken(candidate, overwrite) || (written && written->contains(candidate));
+        return outputNameTaken(candidate, overwrite) || (inUse && inUse->contains(candidate));
     };
     QString free = path;
     for (int n = 1; taken(free); ++n)
@@ -70,46 +88,20 @@ QString firstFree(const QString &path, const QString &folder, const QString &ste
 
 QString outputPathAvoiding(const QString &base, const QString &extension, bool keepBase, int number,
                          const IQConvertSettings &settings, const BatchOutputOptions &options,
-                         const QSet<QString> *written)
+                         const NamesInUse *inUse)
 {
     const QString name = outputName(base, keepBase, number, settings);
     return firstFree(joined(options.outputDir, name, extension), options.outputDir, name, extension,
-                     options.overwrite, written);
+                     options.overwrite, inUse);
 }
 
 QString frameOutputPathAvoiding(const QString &base, const QString &extension, bool keepBase, int number,
                                 int frame, const IQConvertSettings &settings, const BatchOutputOptions &options,
-                                const QSet<QString> *written)
+                                const NamesInUse *inUse)
 {
     const QString stem = outputName(base, keepBase, number, settings) + QLatin1Char('_') + QString::number(frame);
     return firstFree(joined(options.outputDir, stem, extension), options.outputDir, stem, extension,
-                     options.overwrite, written);
-}
-
-// Sources that an earlier file's output may replace (or, missing, create):
-// they lie in the output folder with the output's extension. Such a file is
-// read only once every file before it is written, as it would be if the
-// files were done one after another. A link counts both as the entry an
-// output replaces and as the file it points to.
-std::vector<bool> sourcesToReadInTurn(const QStringList &files, const BatchOutputOptions &options,
-                                      const QString &extension)
-{
-    std::vector<bool> inTurn(size_t(files.size()), false);
-    const QString outputDir = QFileInfo(options.outputDir).canonicalFilePath();
-    if (outputDir.isEmpty())
-        return inTurn;
-    const auto inOutputFolder = [&](const QFileInfo &file) {
-        return QFileInfo(file.absolutePath()).canonicalFilePath() == outputDir
-            && file.suffix().compare(extension, Qt::CaseInsensitive) == 0;
-    };
-    for (int i = 0; i < files.size(); ++i) {
-        const QFileInfo source(files[i]);
-        const bool exists = source.exists();
-        const bool replaceable
-            = inOutputFolder(source) || (exists && inOutputFolder(QFileInfo(source.canonicalFilePath())));
-        inTurn[size_t(i)] = replaceable && (options.overwrite || !exists);
-    }
-    return inTurn;
+                     options.overwrite, inUse);
 }
 
 IQConvertThread::PlacingHook &placingHook()
@@ -176,9 +168,9 @@ QString IQConvertThread::frameOutputPath(const QString &base, const QString &ext
 class IQConvertThread::Scheduler
 {
 public:
-    Scheduler(const BatchJobContext &context, const QStringList &files, std::vector<bool> readInTurn, int threads)
-        : m_context(context), m_files(files), m_readInTurn(std::move(readInTurn)), m_jobs(size_t(files.size())),
-          m_window(2 * threads), m_inline(threads <= 1)
+    Scheduler(const BatchJobContext &context, const QStringList &files, int threads)
+        : m_context(context), m_files(files), m_jobs(size_t(files.size())), m_window(2 * threads),
+          m_inline(threads <= 1)
     {
         m_pool.setMaxThreadCount(qMax(1, threads));
     }
@@ -216,11 +208,11 @@ public:
 
 private:
     // Starts the jobs that may run ahead of file `current`, the files before
-    // it being placed already.
+    // it being placed already. Reading ahead is safe: no output replaces an
+    // entry that shows another listed photo (see NamesInUse).
     void submitFrom(int current)
     {
-        while (m_next < m_files.size() && m_next < current + m_window
-               && (m_next <= current || !m_readInTurn[size_t(m_next)])) {
+        while (m_next < m_files.size() && m_next < current + m_window) {
             // The pool's copy keeps the job alive until its run has returned.
             std::shared_ptr<BatchFileJob> job = std::make_shared<BatchFileJob>(m_context, m_next, m_files[m_next]);
             m_jobs[size_t(m_next)] = job;
@@ -231,7 +223,6 @@ private:
 
     const BatchJobContext &m_context;
     const QStringList &m_files;
-    const std::vector<bool> m_readInTurn;
     std::vector<std::shared_ptr<BatchFileJob>> m_jobs;
     const int m_window;
     const bool m_inline;
@@ -291,8 +282,9 @@ void IQConvertThread::run()
         context.memory = m_memory.get();
 
         int number = m_settings->renameEnabled ? m_settings->renameStartNumber : 1;
-        Scheduler scheduler(context, m_files, sourcesToReadInTurn(m_files, *m_options, context.extension),
-                            m_threadCount);
+        // Taken before any output is placed: what the listed paths show now.
+        m_listed = std::make_unique<ListedPhotos>(m_files, m_options->outputDir);
+        Scheduler scheduler(context, m_files, m_threadCount);
         for (int i = 0; i < m_files.size(); ++i) {
             if (m_stop.load())
                 break;
@@ -313,7 +305,7 @@ void IQConvertThread::run()
             if (m_stop.load())
                 break;
             scheduler.finish(i);
-            const bool whole = placeOutputs(job, base, keepBase, number);
+            const bool whole = placeOutputs(job, i, base, keepBase, number);
             scheduler.release(i);
             // What was placed stays, but a file with any output missing
             // (a page unread, a write that failed) is reported.
@@ -327,9 +319,10 @@ void IQConvertThread::run()
     emit convertFinished(m_files);
 }
 
-bool IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number)
+bool IQConvertThread::placeOutputs(BatchFileJob &job, int index, const QString &base, bool keepBase, int number)
 {
     const QString extension = outputFormatExtension(m_options->format);
+    const NamesInUse inUse{m_written, *m_listed, index};
     const bool frames = job.framesAsFiles();
     bool whole = job.outputCount() > 0;
     for (int k = 0; k < job.outputCount(); ++k) {
@@ -338,9 +331,9 @@ bool IQConvertThread::placeOutputs(BatchFileJob &job, const QString &base, bool 
         const QString temporary = job.output(k);
         const auto freeName = [&] {
             return frames ? frameOutputPathAvoiding(base, extension, keepBase, number, k + 1, *m_settings,
-                                                    *m_options, &m_written)
+                                                    *m_options, &inUse)
                           : outputPathAvoiding(base, extension, keepBase, number, *m_settings, *m_options,
-                                               &m_written);
+                                               &inUse);
         };
         if (!temporary.isEmpty() && placeUnderFreeName(temporary, freeName))
             job.released(k);

@@ -16,6 +16,7 @@ class BatchFileJob;
 class BatchOutputOptions;
 class IQConvertEngine;
 class IQConvertSettings;
+class ListedPhotos;
 
 // The batch conversion worker: reads every file of the list, converts each
 // frame with one engine and writes it with the saver of the output format.
@@ -28,6 +29,13 @@ class IQConvertSettings;
 // running numbers and the stop behave as if the files were done one after
 // another. The naming rules are static so that the batch dialog's preview can
 // use them too.
+//
+// With overwrite on, an output replaces what was at its name before the
+// batch, and a source's own output replaces that source once it has been
+// read (a folder converted in place); it never replaces an entry that shows
+// another listed photo, however that one is spelled, and takes the next free
+// name instead, as without overwrite. So no listed photo is lost and every
+// output comes from its own source, whichever file is read first.
 class IQConvertThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -87,9 +95,9 @@ signals:
 private:
     class Scheduler;
 
-    // Puts the job's results in place under their final names; true when
-    // every output the file should give was written and placed.
-    bool placeOutputs(BatchFileJob &job, const QString &base, bool keepBase, int number);
+    // Puts the results of file `index` in place under their final names; true
+    // when every output the file should give was written and placed.
+    bool placeOutputs(BatchFileJob &job, int index, const QString &base, bool keepBase, int number);
     // Moves a temporary output to the name freeName() gives, asking again
     // while the name turns out taken at the move; false when it cannot be
     // moved at all.
@@ -107,4 +115,7 @@ private:
     // with the same name must not replace the first one's output. Names
     // found taken at the move are kept here as well, and passed over.
     QSet<QString> m_written;
+    // The entries that show the listed photos, taken as the batch starts: no
+    // output goes over another source's, in whatever order files are read.
+    std::unique_ptr<const ListedPhotos> m_listed;
 };

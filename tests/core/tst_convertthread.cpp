@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
@@ -229,12 +230,12 @@ private:
     std::atomic<IQConvertThread *> m_worker{nullptr};
 };
 
-bool writeAnimatedGif(const QString &path)
+bool writeAnimatedGif(const QString &path, QSize size = QSize(32, 32))
 {
     IQGifSkiSavingHelper saver;
-    bool ok = saver.open(32, 32, path, 100);
+    bool ok = saver.open(size.width(), size.height(), path, 100);
     for (int k = 0; k < frameColours.size(); ++k)
-        ok = saver.addFrame(solid(QSize(32, 32), frameColours[k]), k == 0 ? 0 : 100) && ok;
+        ok = saver.addFrame(solid(size, frameColours[k]), k == 0 ? 0 : 100) && ok;
     return saver.finish() && ok;
 }
 
@@ -301,6 +302,58 @@ public:
     std::atomic<int> laterOpened{0};
     std::unique_ptr<IQConvertThread> worker;
 };
+
+// The path of an entry written "path=..." or "path->target".
+QString entryPath(const QString &entry)
+{
+    static const QRegularExpression separator(QStringLiteral("->|="));
+    return entry.section(separator, 0, 0);
+}
+
+// Makes each "path=colour" (a 64 x 48 picture in the format its suffix
+// names), "path=frames" (a 64 x 64 GIF of frameColours) or "path->target" (a
+// link) below folder.
+bool makeEntries(const QString &folder, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        const bool link = entry.contains(QLatin1String("->"));
+        const QString path = QDir(folder).filePath(entryPath(entry));
+        const QString what = entry.mid(entryPath(entry).size() + (link ? 2 : 1));
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            return false;
+        const bool made = link ? QFile::link(what, path)
+            : what == QLatin1String("frames") ? writeAnimatedGif(path, QSize(64, 64))
+                                               : solid(QSize(64, 48), QColor(what)).save(path);
+        if (!made)
+            return false;
+    }
+    return true;
+}
+
+// Checks each "path=colour:width" (a picture of that colour and width),
+// "path=frames:width" (an animation of frameColours) or "path->target" (the
+// link as it was) below folder.
+void verifyEntries(const QString &folder, const QStringList &expected)
+{
+    for (const QString &entry : expected) {
+        const QString path = QDir(folder).filePath(entryPath(entry));
+        if (entry.contains(QLatin1String("->"))) {
+            QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(QFileInfo(path).absolutePath() + QLatin1Char('/')
+                                                                + entry.section(QLatin1String("->"), 1))
+                                                          .absoluteFilePath());
+            continue;
+        }
+        const QString colour = entry.section(QLatin1Char('='), 1).section(QLatin1Char(':'), 0, 0);
+        const int width = entry.section(QLatin1Char(':'), 1).toInt();
+        const QList<QImage> frames = testsupport::readAllFrames(path);
+        const QList<QColor> colours = colour == QLatin1String("frames") ? frameColours : QList<QColor>{QColor(colour)};
+        QCOMPARE(frames.size(), colours.size());
+        for (int k = 0; k < colours.size(); ++k) {
+            QVERIFY2(near(centre(frames[k]), colours[k]), qPrintable(entry));
+            QVERIFY2(frames[k].width() == width, qPrintable(entry));
+        }
+    }
+}
 
 QList<QColor> quadrantColours(const QImage &image)
 {
@@ -988,68 +1041,121 @@ void TestConvertThread::orientation()
 void TestConvertThread::outputOverSource_data()
 {
     QTest::addColumn<int>("threads");
-    for (int threads : threadCounts)
-        newRow(QStringLiteral("into the sources' folder"), threads);
+    QTest::addColumn<QStringList>("entries"); // made before the batch, see makeEntries
+    QTest::addColumn<QStringList>("list"); // the batch's files
+    QTest::addColumn<QString>("output"); // the output folder
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("newName"); // the rename option's new name; empty: rename off
+    QTest::addColumn<QStringList>("expected"); // every entry of the output folder, and more, see verifyEntries
+    QTest::addColumn<QStringList>("failed"); // the listed files reported
+
+    struct Case
+    {
+        const char *name;
+        QStringList entries;
+        QStringList list;
+        QString output;
+        int format;
+        QString newName;
+        QStringList expected;
+        QStringList failed;
+        bool eitherOrder; // the same result with the list reversed
+    };
+    // Sources are 64 pixels wide and outputs 32: an entry of width 64 is a
+    // photo as it was, one of width 32 an output (colours by their SVG names:
+    // frameColours are red, lime and blue). A source's own output
+    // replaces it; another photo of the list keeps its name, and the output
+    // that would go there takes the next free one.
+    const QList<Case> cases{
+        {"a still's name", {"f/x.jpg=red", "f/x.png=blue"}, {"f/x.jpg", "f/x.png"}, "f", OutputPng, {},
+         {"f/x.jpg=red:64", "f/x.png=blue:32", "f/x_1.png=red:32"}, {}, true},
+        {"a frame's name", {"f/anim.gif=frames", "f/anim_2.png=yellow"}, {"f/anim.gif", "f/anim_2.png"}, "f",
+         OutputPng, {},
+         {"f/anim.gif=frames:64", "f/anim_1.png=red:32", "f/anim_2.png=yellow:32", "f/anim_2_1.png=lime:32",
+          "f/anim_3.png=blue:32"},
+         {}, true},
+        {"an animation's name", {"f/x.png=yellow", "f/x.gif=frames"}, {"f/x.png", "f/x.gif"}, "f", OutputGif, {},
+         {"f/x.gif=frames:32", "f/x.png=yellow:64", "f/x_1.gif=yellow:32"}, {}, true},
+        {"a renamed name", {"f/a.png=red", "f/trip_1.png=blue"}, {"f/a.png", "f/trip_1.png"}, "f", OutputPng,
+         "trip", {"f/a.png=red:64", "f/trip_1.png=blue:64", "f/trip_1_1.png=red:32", "f/trip_2.png=blue:32"}, {},
+         false},
+        {"a renamed name, reversed", {"f/a.png=red", "f/trip_1.png=blue"}, {"f/trip_1.png", "f/a.png"}, "f",
+         OutputPng, "trip", {"f/a.png=red:64", "f/trip_1.png=blue:32", "f/trip_2.png=red:32"}, {}, false},
+        {"a photo listed through a linked folder", {"real/x.jpg=red", "real/x.png=blue", "alias->real"},
+         {"real/x.jpg", "alias/x.png"}, "real", OutputPng, {},
+         {"real/x.jpg=red:64", "real/x.png=blue:32", "real/x_1.png=red:32"}, {}, true},
+        {"the output folder through a link", {"real/x.jpg=red", "real/x.png=blue", "alias->real"},
+         {"real/x.jpg", "real/x.png"}, "alias", OutputPng, {},
+         {"alias/x.jpg=red:64", "alias/x.png=blue:32", "alias/x_1.png=red:32"}, {}, true},
+        {"a listed link", {"f/x.jpg=red", "elsewhere/photo.png=blue", "f/x.png->../elsewhere/photo.png"},
+         {"f/x.jpg", "f/x.png"}, "f", OutputPng, {},
+         {"f/x.jpg=red:64", "f/x.png=blue:32", "f/x_1.png=red:32", "elsewhere/photo.png=blue:64"}, {}, true},
+        {"a link to a photo in the output folder", {"f/x.jpg=red", "f/x.png=blue", "elsewhere/y.png->../f/x.png"},
+         {"f/x.jpg", "elsewhere/y.png"}, "f", OutputPng, {},
+         {"f/x.jpg=red:64", "f/x.png=blue:64", "f/x_1.png=red:32", "f/y.png=blue:32",
+          "elsewhere/y.png->../f/x.png"},
+         {}, true},
+        {"a link in the output folder on a listed link's way",
+         {"f/x.jpg=red", "store/p.png=blue", "f/x.png->../store/p.png", "elsewhere/y.png->../f/x.png"},
+         {"f/x.jpg", "elsewhere/y.png"}, "f", OutputPng, {},
+         {"f/x.jpg=red:64", "f/x.png->../store/p.png", "f/x_1.png=red:32", "f/y.png=blue:32", "store/p.png=blue:64"},
+         {}, true},
+        {"a listed photo gone", {"f/x.jpg=red"}, {"f/x.jpg", "f/x.png"}, "f", OutputPng, {},
+         {"f/x.jpg=red:64", "f/x_1.png=red:32"}, {"f/x.png"}, true},
+    };
+    for (int threads : threadCounts) {
+        for (const Case &c : cases) {
+            newRow(QString::fromUtf8(c.name), threads)
+                << c.entries << c.list << c.output << c.format << c.newName << c.expected << c.failed;
+            if (c.eitherOrder) {
+                QStringList reversed(c.list.crbegin(), c.list.crend());
+                newRow(QString::fromUtf8(c.name) + QStringLiteral(", reversed"), threads)
+                    << c.entries << reversed << c.output << c.format << c.newName << c.expected << c.failed;
+            }
+        }
+    }
 }
 
 // With overwrite on and the sources' own folder as output, an output may
-// land on a source that comes later in the list, or on the file being read.
-// The later source is then read as written; every file stays whole.
+// replace its own source once read (a folder converted in place), but never
+// another photo of the list, however either is spelled and in whichever
+// order the files are read: no photo is lost and every output comes from its
+// own source.
 void TestConvertThread::outputOverSource()
 {
     QFETCH(int, threads);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, list);
+    QFETCH(QString, output);
+    QFETCH(int, format);
+    QFETCH(QString, newName);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, failed);
     QTemporaryDir dir;
-    const QString folder = dir.path();
-    const QStringList files{writePng(QDir(folder).filePath(QStringLiteral("x.png")), Qt::red, QSize(64, 48)),
-                            writePng(QDir(folder).filePath(QStringLiteral("y.png")), Qt::green, QSize(64, 48))};
-    QVERIFY(solid(QSize(64, 48), Qt::blue).save(QDir(folder).filePath(QStringLiteral("x.jpg"))));
-    QVERIFY(solid(QSize(64, 48), Qt::yellow).save(QDir(folder).filePath(QStringLiteral("y.jpg"))));
-    // y.jpg is converted onto itself, x.jpg after x.png replaced it.
-    const QStringList list{files[0], QDir(folder).filePath(QStringLiteral("y.jpg")),
-                           QDir(folder).filePath(QStringLiteral("x.jpg"))};
+    QVERIFY(makeEntries(dir.path(), entries));
+    QStringList files;
+    for (const QString &name : list)
+        files << dir.filePath(name);
     IQConvertSettings settings;
     settings.resizeWidth = 32;
-    BatchOutputOptions options = outputOptions(folder, OutputJpeg);
+    settings.renameEnabled = !newName.isEmpty();
+    settings.renameNewName = newName;
+    BatchOutputOptions options = outputOptions(dir.filePath(output), format);
     options.overwrite = true;
 
-    runBatch(list, settings, options, threads);
-    QCOMPARE(testsupport::folderEntries(folder), QStringList({"x.jpg", "x.png", "x_1.jpg", "y.jpg", "y.png"}));
-    verifyColours(folder, {"x.jpg=red", "x_1.jpg=red", "y.jpg=yellow"});
-    QCOMPARE(readFrame(QDir(folder).filePath(QStringLiteral("y.jpg"))).width(), 32);
-    QCOMPARE(readFrame(QDir(folder).filePath(QStringLiteral("x_1.jpg"))).width(), 32);
-
-    // An animation written over itself while its frames are read.
-    const QString gif = QDir(folder).filePath(QStringLiteral("anim.gif"));
-    QVERIFY(writeAnimatedGif(gif));
-    BatchOutputOptions gifOptions = outputOptions(folder, OutputGif);
-    gifOptions.overwrite = true;
-    settings.resizeWidth = 16;
-    runBatch({gif}, settings, gifOptions, threads);
-    QImageReader reader(gif);
-    QCOMPARE(reader.imageCount(), frameColours.size());
-    for (int k = 0; k < frameColours.size(); ++k) {
-        const QImage frame = readFrame(gif, k);
-        QCOMPARE(frame.size(), QSize(16, 16));
-        QVERIFY(near(centre(frame), frameColours[k]));
+    const BatchResult result = runBatch(files, settings, options, threads);
+    QStringList reported;
+    for (int index : result.failed)
+        reported << list.value(index);
+    QCOMPARE(reported, failed);
+    QStringList inOutput;
+    for (const QString &entry : expected) {
+        if (entry.startsWith(output + QLatin1Char('/')))
+            inOutput << entryPath(entry).section(QLatin1Char('/'), 1);
     }
-
-    // A source that is a link in the output folder: the output before it
-    // replaces the link (the file it points to stays as it was), so the
-    // source is read as written. The first source is large so that its
-    // output comes well after a read-ahead of the link would.
-    const QString linked = dir.filePath(QStringLiteral("linked"));
-    const QString target = dir.filePath(QStringLiteral("elsewhere/photo.jpg"));
-    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
-    QVERIFY(solid(QSize(64, 48), Qt::blue).save(target));
-    const QStringList linkList{writePng(QDir(linked).filePath(QStringLiteral("z.png")), Qt::red, QSize(2400, 1800)),
-                               QDir(linked).filePath(QStringLiteral("z.jpg"))};
-    QVERIFY(QFile::link(target, linkList[1]));
-    BatchOutputOptions linkOptions = outputOptions(linked, OutputJpeg);
-    linkOptions.overwrite = true;
-    runBatch(linkList, settings, linkOptions, threads);
-    QCOMPARE(testsupport::folderEntries(linked), QStringList({"z.jpg", "z.png", "z_1.jpg"}));
-    verifyColours(linked, {"z.jpg=red", "z_1.jpg=red"});
-    QVERIFY(near(centre(readFrame(target)), Qt::blue));
+    inOutput.sort();
+    QCOMPARE(testsupport::folderEntries(dir.filePath(output)), inOutput);
+    verifyEntries(dir.path(), expected);
 }
 
 // 8192 x 5464, an ordinary camera's 45 megapixels: more than Qt's default

@@ -140,9 +140,12 @@ void answerSaveAs(IQExportDialog *dialog, const SaveAsChoice &choice)
         dialog->reject();
 }
 
-void answerBatch(IQBatchDialog *dialog, const QString &format)
+void answerBatch(IQBatchDialog *dialog, const QString &format, bool overwrite = false)
 {
     pickFromPopup(control<QComboBox>(dialog, "formatComboBox"), format);
+    auto *overwriteCheck = control<QCheckBox>(dialog, "overwriteCheck");
+    if (overwriteCheck->isChecked() != overwrite)
+        clickIndicator(overwriteCheck);
     QTest::mouseClick(control<QPushButton>(dialog, "convertButton"), Qt::LeftButton);
     if (dialog->isVisible())
         dialog->reject();
@@ -218,6 +221,7 @@ private slots:
     void cancelBatch();
     void batchNotConverted_data();
     void batchNotConverted();
+    void batchInPlace();
 
     void composer_data();
     void composer();
@@ -274,6 +278,7 @@ void TestLongJobs::init()
     QVERIFY(m_out->isValid());
     IQSettings::instance()->setLastSaveDir(m_out->path());
     BatchOutputOptions::instance()->outputDir = m_out->path();
+    BatchOutputOptions::instance()->overwrite = false;
 }
 
 // ---------------------------------------------------------------- Save As
@@ -706,6 +711,38 @@ void TestLongJobs::batchNotConverted()
         QCOMPARE(boxes.seen.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     QCOMPARE(folderEntries(m_out->path()).size(), outputs);
+}
+
+// A folder converted in place with overwrite ticked: each photo's own output
+// replaces it, and an output whose name another listed photo holds takes the
+// next free name instead of replacing that photo before it is read.
+void TestLongJobs::batchInPlace()
+{
+    const QString folder = m_out->path();
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    QVERIFY(photo.save(out("x.jpg")));
+    photo.fill(Qt::blue);
+    QVERIFY(photo.save(out("x.png")));
+    EditingPage p;
+    QVERIFY(p.show());
+    p.page.setItems({out("x.jpg"), out("x.png")}, 0);
+
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    ModalAnswer<IQBatchDialog> answer(
+        [&](IQBatchDialog *dialog) { answerBatch(dialog, QStringLiteral("PNG"), true); });
+    QTest::mouseClick(p.control<QPushButton>("batchButn"), Qt::LeftButton);
+    QVERIFY(answer.seen);
+
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(folderEntries(folder), QStringList({"x.jpg", "x.png", "x_1.png"}));
+    const auto centre = [this](const QString &name) {
+        const QImage image = QImageReader(out(name)).read();
+        return image.pixel(image.width() / 2, image.height() / 2);
+    };
+    QVERIFY(near(centre("x.png"), Qt::blue, 40));
+    QVERIFY(near(centre("x_1.png"), Qt::red, 40));
+    QVERIFY(near(centre("x.jpg"), Qt::red, 40));
 }
 
 // ---------------------------------------------------------------- icon composer
