@@ -90,8 +90,8 @@ private:
     // True when the stop flag says to drop the rest of this file.
     bool stopped() const;
     void reduceDecode(int imageCount);
-    // Waits for this job's share of the memory budget, from the reader's
-    // declared sizes and formats; false when the batch stopped meanwhile.
+    // Waits for this job's share of the memory budget, from the headers'
+    // sizes and formats; false when the batch stopped meanwhile.
     bool holdMemory();
     void releaseMemory();
     // The share, or -1 when the headers do not tell.

@@ -1,5 +1,6 @@
 #include "imagesequencereader.h"
 
+#include "iconpictures.h"
 #include "regularfile.h"
 
 #include <QIODevice>
@@ -305,7 +306,8 @@ private:
 };
 
 ImageSequenceReader::ImageSequenceReader(const QString &path)
-    : m_path(path), m_file(openFile(path)), m_reader(std::make_unique<QImageReader>(m_file.get()))
+    : m_path(path), m_file(openFile(path)), m_reader(std::make_unique<QImageReader>(m_file.get())),
+      m_format(m_reader->format())
 {
 }
 
@@ -333,7 +335,7 @@ ImageSequenceReader::TiffPages *ImageSequenceReader::tiffPages()
 {
     if (!m_pagesLooked) {
         m_pagesLooked = true;
-        if (m_reader->format() == "tiff")
+        if (m_format == "tiff")
             m_pages = TiffPages::open(m_path);
     }
     return m_pages.get();
@@ -341,6 +343,8 @@ ImageSequenceReader::TiffPages *ImageSequenceReader::tiffPages()
 
 ImageSequenceReader::ImageHeader ImageSequenceReader::largestImage()
 {
+    if (m_format == "ico" || m_format == "cur" || m_format == "icns")
+        return largestIconPicture();
     if (TiffPages *pages = tiffPages()) {
         const int largest = pages->largest();
         if (largest < 0)
@@ -348,7 +352,7 @@ ImageSequenceReader::ImageHeader ImageSequenceReader::largestImage()
         return largest == 0 ? headerOf(*m_reader) : pages->header(largest);
     }
     // Qt's TIFF reader would walk the page chain for every jump.
-    if (m_reader->format() != "tiff" && m_reader->imageCount() > 1 && !m_reader->supportsAnimation())
+    if (m_format != "tiff" && m_reader->imageCount() > 1 && !m_reader->supportsAnimation())
         return largestPicture();
     return headerOf(*m_reader);
 }
@@ -358,7 +362,7 @@ ImageSequenceReader::ImageHeader ImageSequenceReader::largestImage()
 ImageSequenceReader::ImageHeader ImageSequenceReader::largestPicture()
 {
     const std::unique_ptr<QFile> file = openFile(m_path);
-    QImageReader pictures(file.get(), m_reader->format());
+    QImageReader pictures(file.get(), m_format);
     const int count = m_reader->imageCount();
     ImageHeader largest;
     for (int k = 0; k < count; ++k) {
@@ -369,6 +373,21 @@ ImageSequenceReader::ImageHeader ImageSequenceReader::largestPicture()
             return ImageHeader();
         if (pixels(picture.size) > pixels(largest.size))
             largest = picture;
+    }
+    return largest;
+}
+
+ImageSequenceReader::ImageHeader ImageSequenceReader::largestIconPicture()
+{
+    const std::optional<QList<IconPicture>> pictures = iconPictures(*openFile(m_path));
+    if (!pictures)
+        return ImageHeader();
+    ImageHeader largest;
+    for (const IconPicture &picture : *pictures) {
+        if (picture.size.isEmpty())
+            return ImageHeader();
+        if (pixels(picture.size) > pixels(largest.size))
+            largest = {picture.size, picture.format, QImageIOHandler::TransformationNone};
     }
     return largest;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QList>
@@ -57,9 +58,11 @@ public:
     // The image of the file with the most pixels, from the headers alone:
     // the largest page of a multi-page TIFF (its size read on the one walk of
     // the page chain), the largest picture of a file of separate pictures
-    // whose reader tells each one's size (icons, HEIF), else the first image
-    // (an animation's frames all share its canvas). Its size is invalid when
-    // an image's size cannot be told. Ask before read(0).
+    // whose reader tells each one's size (HEIF), the largest picture of an
+    // icon file by the pictures' own headers, not the icon's directory (see
+    // iconPictures), else the first image (an animation's frames all share
+    // its canvas). Its size is invalid when an image's size cannot be told.
+    // Ask before read(0).
     ImageHeader largestImage();
 
     // Where the files are opened, so that a test can watch what the readers
@@ -75,12 +78,16 @@ private:
     // TIFF file with two or more pages.
     TiffPages *tiffPages();
     ImageHeader largestPicture();
+    ImageHeader largestIconPicture();
     QImage readNext(int k);
 
     const QString m_path;
     // The reader reads from the file: it goes first.
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<QImageReader> m_reader;
+    // Asked before anything is read: some readers (ICO, GIF) name their
+    // format only while the file is at a place where an image starts.
+    const QByteArray m_format;
     std::unique_ptr<TiffPages> m_pages;
     bool m_pagesLooked = false;
     bool m_lastFailed = false;
