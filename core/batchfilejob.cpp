@@ -195,6 +195,7 @@ void BatchFileJob::convert()
         convertFrames();
     else
         convertStill();
+    m_imagesLost = m_images->imagesLost();
     m_first = QImage();
     // Done reading: the worker may now put an output over this very file.
     m_images.reset();
@@ -231,6 +232,8 @@ void BatchFileJob::convertAnimation()
             return;
         whole = add(convertedImage(k), duration);
     }
+    // Frames that the reader could not count are missing as well.
+    whole = whole && !m_images->imagesLost();
     const bool written = whole && (gif ? gifSaver.finish() : webpSaver.finish());
     if (!written)
         QFile::remove(path);
