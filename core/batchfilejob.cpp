@@ -138,20 +138,15 @@ void BatchFileJob::releaseMemory()
 qint64 BatchFileJob::memoryShare()
 {
     const QImageReader &reader = m_images->reader();
-    const QSize declared = reader.size();
-    if (declared.isEmpty())
+    // Decoded reduced: a lone JPEG, counted at the size it is decoded at.
+    if (m_fullSize.isValid())
+        return shareAt(reader.scaledSize(), reader.imageFormat(), m_fullSize);
+    // The images of a file are converted one at a time: the largest one
+    // counts, by its own header where a container's may claim another size.
+    const ImageSequenceReader::ImageHeader largest = m_images->largestImage();
+    if (largest.size.isEmpty())
         return -1;
-    const QSize scaled = reader.scaledSize();
-    const QSize upright = m_fullSize.isValid() ? m_fullSize : uprightSize(declared, reader.transformation());
-    qint64 share = shareAt(scaled.isEmpty() ? declared : scaled, reader.imageFormat(), upright);
-    if (m_count > 1) {
-        // Its images are converted one at a time: the largest one counts.
-        const ImageSequenceReader::ImageHeader largest = m_images->largestImage();
-        if (largest.size.isEmpty())
-            return -1;
-        share = qMax(share, shareAt(largest.size, largest.format, uprightSize(largest.size, largest.transformation)));
-    }
-    return share;
+    return shareAt(largest.size, largest.format, uprightSize(largest.size, largest.transformation));
 }
 
 QSize BatchFileJob::uprightSize(const QSize &stored, QImageIOHandler::Transformations transformation)
@@ -221,6 +216,7 @@ void BatchFileJob::convert()
         convertFrames();
     else
         convertStill();
+    m_imagesLost = m_images->imagesLost();
     m_first = QImage();
     // Done reading: the worker may now put an output over this very file.
     m_images.reset();
@@ -260,6 +256,8 @@ void BatchFileJob::convertAnimation()
         }
         whole = add(convertedImage(k), duration);
     }
+    // Frames that the reader could not count are missing as well.
+    whole = whole && !m_images->imagesLost();
     const bool written = whole && (gif ? gifSaver.finish() : webpSaver.finish());
     if (!written)
         QFile::remove(path);

@@ -84,6 +84,10 @@ public:
     QString output(int k) const { return m_outputs.value(k); }
     // The worker moved the file away: nothing to clean up for it.
     void released(int k) { m_outputs[k].clear(); }
+    // The file lost images to damage that its reader passes over (see
+    // ImageSequenceReader::imagesLost), so its outputs are not all it holds,
+    // though every entry may be written. Known once convert() is done.
+    bool imagesLost() const { return m_imagesLost; }
 
 private:
     enum class Stage { Pending, FirstRead, Done };
@@ -91,8 +95,8 @@ private:
     // True when the stop flag says to drop the rest of this file.
     bool stopped() const;
     void reduceDecode(int imageCount);
-    // Waits for this job's share of the memory budget, from the reader's
-    // declared sizes and formats; false when the batch stopped meanwhile.
+    // Waits for this job's share of the memory budget, from the headers'
+    // sizes and formats; false when the batch stopped meanwhile.
     bool holdMemory();
     void releaseMemory();
     // The share, or -1 when the headers do not tell.
@@ -119,6 +123,7 @@ private:
     QSize m_fullSize;
     int m_count = 1;
     bool m_unreadable = true;
+    bool m_imagesLost = false;
     qint64 m_heldBytes = 0;
     bool m_holdsMemory = false;
     std::atomic<bool> m_live{false};

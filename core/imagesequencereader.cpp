@@ -1,5 +1,7 @@
 #include "imagesequencereader.h"
 
+#include "gifframes.h"
+#include "iconpictures.h"
 #include "regularfile.h"
 
 #include <QIODevice>
@@ -158,34 +160,44 @@ QSize declaredPageSize(const QByteArray &directory, quint64 entries, const TiffL
 }
 
 // Every page directory with its declared size, in the chain's order, from one
-// walk. The walk ends where the chain does, at a link outside the file or
-// back to a page seen before (a damaged or hostile file), or where the file
-// ends.
-QList<TiffPage> tiffPageChain(QIODevice &file, const TiffLayout &layout)
+// walk; broken when the chain does not end where a TIFF file's does, with a
+// link of 0 after the last page.
+struct TiffChain
 {
     QList<TiffPage> pages;
+    bool broken = false;
+};
+
+// The walk ends where the chain does, at a link outside the file or back to a
+// page seen before (a damaged or hostile file), or where the file ends.
+TiffChain tiffPageChain(QIODevice &file, const TiffLayout &layout)
+{
+    TiffChain chain;
     QSet<qint64> seen;
     const qint64 headerSize = layout.firstLinkAt + layout.offsetSize;
     std::optional<quint64> link = readNumber(file, layout.firstLinkAt, layout.offsetSize, layout.littleEndian);
+    // Any way out of the loop but a link of 0 is a break.
+    chain.broken = true;
     while (link && *link >= quint64(headerSize) && *link < quint64(file.size())) {
         const qint64 offset = qint64(*link);
         if (seen.contains(offset))
-            break;
+            return chain;
         seen.insert(offset);
-        pages << TiffPage{offset, QSize()};
+        chain.pages << TiffPage{offset, QSize()};
         if (!file.seek(offset))
-            break;
+            return chain;
         const QByteArray directory = file.read(layout.countSize + sizeEntriesLooked * layout.entrySize);
         if (directory.size() < layout.countSize)
-            break;
+            return chain;
         const quint64 entries = numberAt(directory, 0, layout.countSize, layout.littleEndian);
         if (entries > quint64(file.size()))
-            break;
-        pages.last().size = declaredPageSize(directory, qMin<quint64>(entries, sizeEntriesLooked), layout);
+            return chain;
+        chain.pages.last().size = declaredPageSize(directory, qMin<quint64>(entries, sizeEntriesLooked), layout);
         const qint64 linkAt = offset + layout.countSize + qint64(entries) * layout.entrySize;
         link = readNumber(file, linkAt, layout.offsetSize, layout.littleEndian);
     }
-    return pages;
+    chain.broken = !link || *link != 0;
+    return chain;
 }
 
 // The file as it is, except that its header names another page as the first.
@@ -239,7 +251,7 @@ qint64 pixels(const QSize &size)
 class ImageSequenceReader::TiffPages
 {
 public:
-    // Nothing when the file is no TIFF file with two or more pages.
+    // Nothing when the file is no TIFF file.
     static std::unique_ptr<TiffPages> open(const QString &path)
     {
         std::unique_ptr<TiffPages> pages(new TiffPages(openFile(path)));
@@ -247,13 +259,15 @@ public:
         if (!layout)
             return nullptr;
         pages->m_layout = *layout;
-        pages->m_pages = tiffPageChain(*pages->m_file, *layout);
-        if (pages->m_pages.size() < 2)
-            return nullptr;
+        TiffChain chain = tiffPageChain(*pages->m_file, *layout);
+        pages->m_pages = std::move(chain.pages);
+        pages->m_broken = chain.broken;
         return pages;
     }
 
+    // The pages up to where the chain ends or breaks.
     int count() const { return int(m_pages.size()); }
+    bool broken() const { return m_broken; }
 
     // The page with the most pixels, or -1 when a page's size is unknown.
     int largest() const
@@ -302,10 +316,12 @@ private:
     std::unique_ptr<QFile> m_file;
     TiffLayout m_layout;
     QList<TiffPage> m_pages;
+    bool m_broken = false;
 };
 
 ImageSequenceReader::ImageSequenceReader(const QString &path)
-    : m_path(path), m_file(openFile(path)), m_reader(std::make_unique<QImageReader>(m_file.get()))
+    : m_path(path), m_file(openFile(path)), m_reader(std::make_unique<QImageReader>(m_file.get())),
+      m_format(m_reader->format())
 {
 }
 
@@ -323,17 +339,40 @@ QImage ImageSequenceReader::read(int k)
         m_lastFailed = image.isNull();
         return image;
     }
+    // Never the picture the reader makes of what it had: see GifFrames.
+    if (k >= damage().wholeImages)
+        return QImage();
     TiffPages *pages = tiffPages();
     if (pages && k < pages->count())
         return pages->read(k, m_reader->autoTransform());
     return readNext(k);
 }
 
+bool ImageSequenceReader::imagesLost()
+{
+    return damage().lost;
+}
+
+const ImageSequenceReader::Damage &ImageSequenceReader::damage()
+{
+    if (m_damage)
+        return *m_damage;
+    m_damage = Damage();
+    if (const TiffPages *pages = tiffPages(); pages && pages->broken()) {
+        m_damage = Damage{pages->count(), true};
+    } else if (m_format == "gif") {
+        const GifFrames frames = gifFrames(*openFile(m_path));
+        if (frames.framesLost())
+            m_damage = Damage{frames.whole, true};
+    }
+    return *m_damage;
+}
+
 ImageSequenceReader::TiffPages *ImageSequenceReader::tiffPages()
 {
     if (!m_pagesLooked) {
         m_pagesLooked = true;
-        if (m_reader->format() == "tiff")
+        if (m_format == "tiff")
             m_pages = TiffPages::open(m_path);
     }
     return m_pages.get();
@@ -341,14 +380,16 @@ ImageSequenceReader::TiffPages *ImageSequenceReader::tiffPages()
 
 ImageSequenceReader::ImageHeader ImageSequenceReader::largestImage()
 {
-    if (TiffPages *pages = tiffPages()) {
+    if (m_format == "ico" || m_format == "cur" || m_format == "icns")
+        return largestIconPicture();
+    if (TiffPages *pages = tiffPages(); pages && pages->count() > 1) {
         const int largest = pages->largest();
         if (largest < 0)
             return ImageHeader();
         return largest == 0 ? headerOf(*m_reader) : pages->header(largest);
     }
     // Qt's TIFF reader would walk the page chain for every jump.
-    if (m_reader->format() != "tiff" && m_reader->imageCount() > 1 && !m_reader->supportsAnimation())
+    if (m_format != "tiff" && m_reader->imageCount() > 1 && !m_reader->supportsAnimation())
         return largestPicture();
     return headerOf(*m_reader);
 }
@@ -358,7 +399,7 @@ ImageSequenceReader::ImageHeader ImageSequenceReader::largestImage()
 ImageSequenceReader::ImageHeader ImageSequenceReader::largestPicture()
 {
     const std::unique_ptr<QFile> file = openFile(m_path);
-    QImageReader pictures(file.get(), m_reader->format());
+    QImageReader pictures(file.get(), m_format);
     const int count = m_reader->imageCount();
     ImageHeader largest;
     for (int k = 0; k < count; ++k) {
@@ -369,6 +410,21 @@ ImageSequenceReader::ImageHeader ImageSequenceReader::largestPicture()
             return ImageHeader();
         if (pixels(picture.size) > pixels(largest.size))
             largest = picture;
+    }
+    return largest;
+}
+
+ImageSequenceReader::ImageHeader ImageSequenceReader::largestIconPicture()
+{
+    const std::optional<QList<IconPicture>> pictures = iconPictures(*openFile(m_path));
+    if (!pictures)
+        return ImageHeader();
+    ImageHeader largest;
+    for (const IconPicture &picture : *pictures) {
+        if (picture.size.isEmpty())
+            return ImageHeader();
+        if (pixels(picture.size) > pixels(largest.size))
+            largest = {picture.size, picture.format, QImageIOHandler::TransformationNone};
     }
     return largest;
 }

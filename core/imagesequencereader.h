@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QList>
@@ -7,7 +8,9 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 
 class QFile;
 class QImageReader;
@@ -24,6 +27,12 @@ class RegularFile;
 // the reader then finds it at once, and decodes it exactly as it would have.
 // A page that cannot be read no longer spoils the pages after it, either.
 // The other multi-image readers find an image at once, or read on.
+//
+// Some damage the readers pass over in silence: a page chain that breaks
+// ends Qt's count of the pages there, and a GIF frame that the file ends
+// inside is counted and given as the frame before it. This reader tells
+// that images were lost (imagesLost), so that a conversion does not pass
+// for whole.
 class ImageSequenceReader
 {
 public:
@@ -51,15 +60,25 @@ public:
 
     // Image k, for k = 0, 1, 2 ... in this order; a null image when it cannot
     // be read. The later images are read with the first one's
-    // auto-transformation.
+    // auto-transformation. A frame that damage cut short reads as null, not
+    // as the picture the reader would make of it.
     QImage read(int k);
+
+    // Whether images of the file are lost to damage that its reader passes
+    // over: a TIFF page chain that breaks (a link that leads outside the file
+    // or back to a page before it, or a page directory cut off), or a GIF
+    // file that ends inside a block after its first frame (see GifFrames).
+    // The images before the damage read as they are.
+    bool imagesLost();
 
     // The image of the file with the most pixels, from the headers alone:
     // the largest page of a multi-page TIFF (its size read on the one walk of
     // the page chain), the largest picture of a file of separate pictures
-    // whose reader tells each one's size (icons, HEIF), else the first image
-    // (an animation's frames all share its canvas). Its size is invalid when
-    // an image's size cannot be told. Ask before read(0).
+    // whose reader tells each one's size (HEIF), the largest picture of an
+    // icon file by the pictures' own headers, not the icon's directory (see
+    // iconPictures), else the first image (an animation's frames all share
+    // its canvas). Its size is invalid when an image's size cannot be told.
+    // Ask before read(0).
     ImageHeader largestImage();
 
     // Where the files are opened, so that a test can watch what the readers
@@ -71,17 +90,32 @@ public:
 private:
     class TiffPages;
 
+    // What damage leaves of the file's images: those before wholeImages read
+    // as they are.
+    struct Damage
+    {
+        int wholeImages = std::numeric_limits<int>::max();
+        bool lost = false;
+    };
+
     // The TIFF page chain, walked on first use; none unless the file is a
-    // TIFF file with two or more pages.
+    // TIFF file.
     TiffPages *tiffPages();
+    // Looked for on first use.
+    const Damage &damage();
     ImageHeader largestPicture();
+    ImageHeader largestIconPicture();
     QImage readNext(int k);
 
     const QString m_path;
     // The reader reads from the file: it goes first.
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<QImageReader> m_reader;
+    // Asked before anything is read: some readers (ICO, GIF) name their
+    // format only while the file is at a place where an image starts.
+    const QByteArray m_format;
     std::unique_ptr<TiffPages> m_pages;
     bool m_pagesLooked = false;
+    std::optional<Damage> m_damage;
     bool m_lastFailed = false;
 };

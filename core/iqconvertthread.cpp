@@ -305,10 +305,11 @@ void IQConvertThread::run()
             if (m_stop.load())
                 break;
             scheduler.finish(i);
-            const bool whole = placeOutputs(job, i, base, keepBase, number);
+            const bool whole = placeOutputs(job, i, base, keepBase, number) && !job.imagesLost();
             scheduler.release(i);
             // What was placed stays, but a file with any output missing
-            // (a page unread, a write that failed) is reported.
+            // (a page unread or lost to damage, a write that failed) is
+            // reported.
             if (!whole && !m_stop.load())
                 emit convertFailed(i, m_files[i]);
             ++number;

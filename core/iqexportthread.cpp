@@ -125,7 +125,8 @@ bool IQExportThread::exportEveryFrame(QString &path)
             everyFrame = false;
         emit saving(k + 1);
     }
-    return everyFrame;
+    // Pages that the reader could not count are lost as well.
+    return everyFrame && !images->imagesLost();
 }
 
 bool IQExportThread::exportAnimation(QString &path)
@@ -177,5 +178,6 @@ bool IQExportThread::addLaterFrames(ImageSequenceReader &images, int count,
             return false;
         emit saving(k + 1);
     }
-    return true;
+    // Frames that the reader could not count are missing as well.
+    return !images.imagesLost();
 }

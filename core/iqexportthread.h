@@ -54,7 +54,8 @@ private:
     bool writeGifAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path);
     bool writeWebpAnimation(ImageSequenceReader &images, int count, const QImage &first, const QString &path);
     // Reads, converts and adds frames 1 to count - 1; false at the first
-    // frame that cannot be read or added.
+    // frame that cannot be read or added, or when frames were lost to damage
+    // that the reader did not count.
     bool addLaterFrames(ImageSequenceReader &images, int count, const std::function<bool(const QImage &)> &add);
 
     IQImageFile *m_file;

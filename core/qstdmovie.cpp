@@ -1,9 +1,12 @@
 #include "qstdmovie.h"
 
+#include "gifframes.h"
 #include "regularfile.h"
 
 #include <QMovie>
 #include <QThread>
+
+#include <limits>
 
 namespace {
 
@@ -20,6 +23,19 @@ public:
     QString fileName() const override { return QString(); }
 };
 
+// The frames of a GIF file that the file ends inside show as nothing: the
+// movie would show them as the frame before, with what rows it got.
+int wholeFrames(const QString &path)
+{
+    RegularFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const GifFrames frames = gifFrames(file);
+        if (frames.framesLost())
+            return frames.whole;
+    }
+    return std::numeric_limits<int>::max();
+}
+
 } // namespace
 
 QStdMovie::QStdMovie() = default;
@@ -29,6 +45,7 @@ QStdMovie::~QStdMovie() = default;
 bool QStdMovie::open(const QString &path, const QByteArray &format)
 {
     m_movie.reset();
+    m_wholeFrames = wholeFrames(path);
     m_file = std::make_unique<NamelessFile>(path);
     m_movie = std::make_unique<QMovie>();
     m_movie->setDevice(m_file.get());
@@ -44,12 +61,17 @@ QRect QStdMovie::frameRect()
 
 QImage QStdMovie::currentImage()
 {
-    return isValid() ? m_movie->currentImage() : QImage();
+    return isValid() && currentFrameWhole() ? m_movie->currentImage() : QImage();
 }
 
 QPixmap QStdMovie::currentPixmap()
 {
-    return isValid() ? m_movie->currentPixmap() : QPixmap();
+    return isValid() && currentFrameWhole() ? m_movie->currentPixmap() : QPixmap();
+}
+
+bool QStdMovie::currentFrameWhole()
+{
+    return m_movie->currentFrameNumber() < m_wholeFrames;
 }
 
 bool QStdMovie::jumpToFrame(int frame)

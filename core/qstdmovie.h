@@ -9,7 +9,9 @@ class QMovie;
 class RegularFile;
 
 // Every other animated file (GIF, animated PNG and WebP): a QMovie that is
-// never started, stepped by the viewer.
+// never started, stepped by the viewer. A GIF frame that the file ends inside
+// reads as a null image (see GifFrames), which the viewer reports and does
+// not show.
 class QStdMovie : public QMovieProxy
 {
 public:
@@ -33,6 +35,10 @@ public:
     void moveToThread(QThread *thread) override;
 
 private:
+    // False for a frame that damage cut short: it shows as nothing.
+    bool currentFrameWhole();
+
+    int m_wholeFrames = 0;
     // The movie reads from the file: it goes first.
     std::unique_ptr<RegularFile> m_file;
     std::unique_ptr<QMovie> m_movie;

@@ -1,11 +1,15 @@
 // The batch's memory budget on its own: the order in which waiting jobs are
 // let in, shares beyond the budget, shares from declared sizes of any size,
 // and the stop; then one file job of a batch, which gives its share back on
-// every path.
+// every path; then the sizes it counts for the pictures inside icon files,
+// and what a batch of those takes at its peak as the kernel measures it.
 #include "batchfilejob.h"
 #include "batchmemorybudget.h"
 #include "batchoutputoptions.h"
 #include "declaredsize.h"
+#include "fixturebytes.h"
+#include "iconfiles.h"
+#include "imagesequencereader.h"
 #include "imageallocationlimit.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
@@ -13,8 +17,11 @@
 #include "testfiles.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -82,6 +89,38 @@ QString writePhoto(const QString &path)
     return image.save(path, "PNG") ? path : QString();
 }
 
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? png : QByteArray();
+}
+
+// What one batch in a process of its own took at its peak, as the kernel
+// counts resident memory.
+struct ProbedBatch
+{
+    qint64 peakKb = -1;
+    int failed = -1;
+};
+
+// The files converted to JPEGs 600 pixels wide on eight threads under a
+// budget of 400 MB.
+ProbedBatch probeBatch(const QString &out, const QStringList &files)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QStringLiteral(BATCH_PROBE), QStringList{out, "400", "8", "600"} + files);
+    // No bound of its own: ctest's limit for the whole test stands.
+    if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return {};
+    const QList<QByteArray> words = probe.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    if (words.size() != 2 || !words[0].startsWith("peak-kb=") || !words[1].startsWith("failed="))
+        return {};
+    return {words[0].mid(8).toLongLong(), words[1].mid(7).toInt()};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StopAt)
@@ -97,6 +136,9 @@ private slots:
     void shareOf();
     void jobGivesItsShareBack_data();
     void jobGivesItsShareBack();
+    void iconPicturesByTheirOwnHeaders_data();
+    void iconPicturesByTheirOwnHeaders();
+    void peakOfIconPictures();
 };
 
 void TestBatchMemoryBudget::admissionOrder_data()
@@ -312,6 +354,87 @@ void TestBatchMemoryBudget::jobGivesItsShareBack()
         QCOMPARE(use.largestShare, largestShare);
     if (stopAt == StopAt::WhileWaiting)
         QCOMPARE(use.largestShare, earlier);
+}
+
+void TestBatchMemoryBudget::iconPicturesByTheirOwnHeaders_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("format");
+
+    const QImage small = fixtures::iconImage(16, Qt::blue);
+    QImage wide(600, 300, QImage::Format_ARGB32);
+    wide.fill(Qt::red);
+    QImage deep(300, 200, QImage::Format_RGBA64);
+    deep.fill(Qt::green);
+    QTest::newRow("a PNG entry the directory calls 256 x 256")
+        << fixtures::icoFileBytesWithPng({small, wide}) << wide.size() << int(QImage::Format_ARGB32);
+    QTest::newRow("a PNG entry of 16-bit samples")
+        << fixtures::icoFileBytesWithPng({deep, small}) << deep.size() << int(QImage::Format_RGBA64);
+    QTest::newRow("an Apple icon's PNG larger than its type says")
+        << fixtures::icnsFileBytes({{"icp4", small}, {"ic07", wide}}) << wide.size() << int(QImage::Format_ARGB32);
+    // JPEG 2000 data tells nothing here: no size, and the file runs alone.
+    QTest::newRow("an Apple icon with JPEG 2000 data")
+        << fixtures::icnsFileBytes({{"icp4", small}, {"ic08", QImage()}}) << QSize() << int(QImage::Format_Invalid);
+}
+
+// What the budget counts for a file of icons is its largest picture as that
+// picture's own header says, whatever the icon file says of it.
+void TestBatchMemoryBudget::iconPicturesByTheirOwnHeaders()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, size);
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("icon"));
+    QVERIFY(fixtures::bytes::writeFile(path, file));
+
+    ImageSequenceReader images(path);
+    const ImageSequenceReader::ImageHeader largest = images.largestImage();
+    QCOMPARE(largest.size, size);
+    if (size.isValid())
+        QCOMPARE(largest.format, QImage::Format(format));
+}
+
+// Eight icons, each a 16 x 16 bitmap and a PNG of 6000 x 4000 pixels that the
+// directory calls 256 x 256, converted on eight threads under a 400 MB budget,
+// take no more memory at their peak than the same pictures as PNG files, two
+// of which fit the budget at once. Counted by the directory, all eight decode
+// at once, at several times that. The kernel's peak is asked, for the
+// budget's own tally cannot see a share counted too small; both batches run
+// in this one test, on the same machine under the same load.
+void TestBatchMemoryBudget::peakOfIconPictures()
+{
+    QTemporaryDir dir;
+    QImage picture(6000, 4000, QImage::Format_ARGB32);
+    picture.fill(Qt::darkCyan);
+    const QByteArray icon = fixtures::icoFileBytesWithPng({fixtures::iconImage(16, Qt::darkCyan), picture});
+    const QByteArray photo = pngBytes(picture);
+    picture = QImage();
+    QStringList icons;
+    QStringList photos;
+    for (int i = 0; i < 8; ++i) {
+        icons << dir.filePath(QStringLiteral("icon%1.ico").arg(i));
+        photos << dir.filePath(QStringLiteral("photo%1.png").arg(i));
+        QVERIFY(fixtures::bytes::writeFile(icons.last(), icon));
+        QVERIFY(fixtures::bytes::writeFile(photos.last(), photo));
+    }
+    const QString iconsOut = dir.filePath(QStringLiteral("icons"));
+    const QString photosOut = dir.filePath(QStringLiteral("photos"));
+    QVERIFY(QDir().mkpath(iconsOut) && QDir().mkpath(photosOut));
+
+    const ProbedBatch photoBatch = probeBatch(photosOut, photos);
+    const ProbedBatch iconBatch = probeBatch(iconsOut, icons);
+    QCOMPARE(photoBatch.failed, 0);
+    QCOMPARE(iconBatch.failed, 0);
+    // Every large picture was decoded: its output is there.
+    QCOMPARE(QDir(photosOut).entryList(QDir::Files).size(), 8);
+    QCOMPARE(QDir(iconsOut).entryList(QDir::Files).size(), 16);
+    QCOMPARE(QImageReader(QDir(iconsOut).filePath(QStringLiteral("icon7_2.jpg"))).size(), QSize(600, 400));
+    qInfo("peak resident memory: %lld MB for the icons, %lld MB for the PNG files", iconBatch.peakKb / 1024,
+          photoBatch.peakKb / 1024);
+    QVERIFY2(iconBatch.peakKb <= 2 * photoBatch.peakKb,
+             qPrintable(QStringLiteral("%1 kB against %2 kB").arg(iconBatch.peakKb).arg(photoBatch.peakKb)));
 }
 
 VELLUMIX_TEST_MAIN(TestBatchMemoryBudget)

@@ -230,6 +230,25 @@ private:
     std::atomic<IQConvertThread *> m_worker{nullptr};
 };
 
+// How a four-page scan (see lossyscans.h) loses outputs.
+enum Loss { UnreadablePage, BrokenChain, CutShort, FullDisk };
+
+bool makeLossyScan(Loss loss, const QString &path)
+{
+    switch (loss) {
+    case UnreadablePage:
+        return fixtures::makeScanWithDamagedPage(path);
+    case BrokenChain:
+        return fixtures::makeScanWithBrokenChain(path) && QImageReader(path).imageCount() == 2;
+    case CutShort:
+        // Cut inside the last frame, not before it: the reader counts it.
+        return fixtures::makeAnimationCutShort(path) && QImageReader(path).imageCount() == 4;
+    case FullDisk:
+        return fixtures::makeScanOverfillingDisk(path);
+    }
+    return false;
+}
+
 bool writeAnimatedGif(const QString &path, QSize size = QSize(32, 32))
 {
     IQGifSkiSavingHelper saver;
@@ -1248,42 +1267,58 @@ void TestConvertThread::writeFailures()
 void TestConvertThread::partialLosses_data()
 {
     QTest::addColumn<int>("threads");
-    QTest::addColumn<bool>("fullDisk"); // else page 2 of the scan cannot be read
+    QTest::addColumn<int>("loss");
     QTest::addColumn<int>("format");
     QTest::addColumn<QStringList>("expected"); // name=colour
 
     for (int threads : threadCounts) {
         newRow(QStringLiteral("unreadable page, a file per page"), threads)
-            << false << int(OutputJpeg)
+            << int(UnreadablePage) << int(OutputJpeg)
             << QStringList{"good.jpg=red", "scan_1.jpg=red", "scan_3.jpg=blue", "scan_4.jpg=yellow"};
         newRow(QStringLiteral("unreadable frame of a GIF animation"), threads)
-            << false << int(OutputGif) << QStringList{"good.gif=red"};
+            << int(UnreadablePage) << int(OutputGif) << QStringList{"good.gif=red"};
         newRow(QStringLiteral("unreadable frame of a WebP animation"), threads)
-            << false << int(OutputWebp) << QStringList{"good.webp=red"};
+            << int(UnreadablePage) << int(OutputWebp) << QStringList{"good.webp=red"};
+        newRow(QStringLiteral("page chain broken after page 2, a file per page"), threads)
+            << int(BrokenChain) << int(OutputJpeg)
+            << QStringList{"good.jpg=red", "scan_1.jpg=red", "scan_2.jpg=green"};
+        newRow(QStringLiteral("page chain broken, GIF animation"), threads)
+            << int(BrokenChain) << int(OutputGif) << QStringList{"good.gif=red"};
+        newRow(QStringLiteral("page chain broken, WebP animation"), threads)
+            << int(BrokenChain) << int(OutputWebp) << QStringList{"good.webp=red"};
+        newRow(QStringLiteral("GIF cut inside frame 4, a file per frame"), threads)
+            << int(CutShort) << int(OutputJpeg)
+            << QStringList{"good.jpg=red", "scan_1.jpg=red", "scan_2.jpg=green", "scan_3.jpg=blue"};
+        newRow(QStringLiteral("GIF cut inside frame 4, GIF animation"), threads)
+            << int(CutShort) << int(OutputGif) << QStringList{"good.gif=red"};
+        newRow(QStringLiteral("GIF cut inside frame 4, WebP animation"), threads)
+            << int(CutShort) << int(OutputWebp) << QStringList{"good.webp=red"};
         newRow(QStringLiteral("disk full at page 3"), threads)
-            << true << int(OutputJpeg)
+            << int(FullDisk) << int(OutputJpeg)
             << QStringList{"good.jpg=red", "scan_1.jpg=red", "scan_2.jpg=green", "scan_4.jpg=yellow"};
     }
 }
 
 // A file that gives some of its outputs but not all is reported, though what
 // it wrote stays; the file beside it is not. An animation with a frame
-// missing is not written at all.
+// missing is not written at all. Pages that a broken page chain hides from
+// the reader's count are missing too, and a frame that the file ends inside
+// is never written as the picture the reader makes of the frame before it.
 void TestConvertThread::partialLosses()
 {
     QFETCH(int, threads);
-    QFETCH(bool, fullDisk);
+    QFETCH(int, loss);
     QFETCH(int, format);
     QFETCH(QStringList, expected);
 
     QTemporaryDir dir;
-    const QString scan = dir.filePath(QStringLiteral("scan.tif"));
-    QVERIFY(fullDisk ? fixtures::makeScanOverfillingDisk(scan) : fixtures::makeScanWithDamagedPage(scan));
+    const QString scan = dir.filePath(loss == CutShort ? QStringLiteral("scan.gif") : QStringLiteral("scan.tif"));
+    QVERIFY(makeLossyScan(Loss(loss), scan));
     const QStringList files{writePng(dir.filePath(QStringLiteral("good.png")), Qt::red), scan};
     testsupport::SmallDisk disk(fixtures::scanDiskBytes);
-    if (fullDisk && !disk.isMounted())
+    if (loss == FullDisk && !disk.isMounted())
         QSKIP("no small disk can be mounted here");
-    const QString out = fullDisk ? disk.path() : outputFolder(dir);
+    const QString out = loss == FullDisk ? disk.path() : outputFolder(dir);
     IQConvertSettings settings;
     BatchOutputOptions options = outputOptions(out, format);
 

@@ -80,6 +80,18 @@ QList<Frame> readFrames(const QString &path)
     return frames;
 }
 
+// Frame k (from 0) as Qt's reader gives it, read on to it where the reader
+// cannot jump.
+QImage sourceFrame(const QString &path, int k)
+{
+    QImageReader reader(path);
+    if (!reader.jumpToImage(k)) {
+        for (int skipped = 0; skipped < k; ++skipped)
+            reader.read();
+    }
+    return reader.read();
+}
+
 QRgb meanColor(const QImage &image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -178,6 +190,12 @@ void TestExportThread::initTestCase()
     QVERIFY(fixtures::makeMultiPageTiff(source("last-broken.tif"), m_fivePages));
     QVERIFY(fixtures::damageTiffPage(source("last-broken.tif"), 4));
     QVERIFY(fixtures::makeScanOverfillingDisk(source("overfilling.tif")));
+    QVERIFY(fixtures::makeScanWithBrokenChain(source("broken-chain.tif")));
+    QVERIFY(fixtures::makeAnimationCutShort(source("cut.gif")));
+    // The readers pass over both kinds of damage: the first hides the pages
+    // after the break, the second shows frame 3 again as frame 4.
+    QCOMPARE(QImageReader(source("broken-chain.tif")).imageCount(), 2);
+    QCOMPARE(QImageReader(source("cut.gif")).imageCount(), 4);
 
     // The damage must hit exactly one page, or the cases below prove nothing.
     for (int k = 0; k < 5; ++k) {
@@ -478,10 +496,21 @@ void TestExportThread::partialLosses_data()
         << "middle-broken.tif" << false << int(ExportAnimation) << int(OutputGif) << QList<int>() << oneTo(2) << 0;
     QTest::newRow("WebP animation, frame 3 of 5 unreadable")
         << "middle-broken.tif" << false << int(ExportAnimation) << int(OutputWebp) << QList<int>() << oneTo(2) << 0;
+    QTest::newRow("every frame, page chain broken after page 2 of 4")
+        << "broken-chain.tif" << false << int(ExportEveryFrame) << int(OutputPng) << QList<int>{1, 2} << oneTo(2)
+        << 0;
+    QTest::newRow("every frame, GIF cut inside frame 4")
+        << "cut.gif" << false << int(ExportEveryFrame) << int(OutputPng) << QList<int>{1, 2, 3} << oneTo(4) << 0;
+    QTest::newRow("GIF animation, page chain broken after page 2 of 4")
+        << "broken-chain.tif" << false << int(ExportAnimation) << int(OutputGif) << QList<int>() << oneTo(2) << 0;
+    QTest::newRow("WebP animation, GIF cut inside frame 4")
+        << "cut.gif" << false << int(ExportAnimation) << int(OutputWebp) << QList<int>() << oneTo(3) << 0;
 }
 
 // A save that loses any page fails, though the pages it could write stay;
-// an animation with a frame missing is not written at all.
+// an animation with a frame missing is not written at all. Pages that a
+// broken page chain hides from the reader's count are lost too, and a frame
+// that the file ends inside is not written as the frame before it.
 void TestExportThread::partialLosses()
 {
     QFETCH(QString, document);
@@ -510,10 +539,9 @@ void TestExportThread::partialLosses()
     for (int k : written)
         names << QStringLiteral("name_%1.%2").arg(k).arg(extension);
     QCOMPARE(testsupport::folderEntries(options.outputDir), names);
-    QImageReader pages(source(document));
     for (int k : written) {
-        QVERIFY(pages.jumpToImage(k - 1));
-        compareFrame(QImage(QDir(options.outputDir).filePath(names.takeFirst())), pages.read(), tolerance);
+        compareFrame(QImage(QDir(options.outputDir).filePath(names.takeFirst())),
+                     sourceFrame(source(document), k - 1), tolerance);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "animations.h"
 #include "heicmaker.h"
 #include "iconfiles.h"
+#include "lossyscans.h"
 #include "multipagetiff.h"
 #include "qheicmovie.h"
 #include "qicnsmovie.h"
@@ -99,6 +100,7 @@ private slots:
     void stdMovie_data();
     void stdMovie();
     void stdMovieOnNoAnimation();
+    void stdMovieOnCutGif();
     void handedToAnotherThread_data();
     void handedToAnotherThread();
 
@@ -359,6 +361,30 @@ void TestMovieReaders::stdMovieOnNoAnimation()
     QVERIFY(movie.currentImage().isNull());
     QVERIFY(!movie.lastErrorString().isEmpty());
     QCOMPARE(movie.nextFrameDelay(), 100);
+}
+
+// A GIF that ends inside its last frame: the movie would show that frame as
+// the one before it; the reader gives nothing for it, which the viewer
+// reports and does not show. The frames before it are as they were.
+void TestMovieReaders::stdMovieOnCutGif()
+{
+    QVERIFY(fixtures::makeAnimationCutShort(path("cut.gif")));
+    QStdMovie movie;
+    QVERIFY(movie.open(path("cut.gif"), QByteArray("gif")));
+    QCOMPARE(movie.frameCount(), 4);
+    const QList<QColor> colours = fixtures::scanColours();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(movie.currentFrameNumber(), i);
+        const QImage image = movie.currentImage();
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1), colours.at(i));
+        QVERIFY(!movie.currentPixmap().isNull());
+        QVERIFY(movie.jumpToNextFrame());
+    }
+    QCOMPARE(movie.currentFrameNumber(), 3);
+    QVERIFY(movie.currentImage().isNull());
+    QVERIFY(movie.currentPixmap().isNull());
+    QVERIFY(movie.jumpToFrame(0));
+    QCOMPARE(movie.currentImage().pixelColor(0, movie.currentImage().height() - 1), colours.first());
 }
 
 void TestMovieReaders::handedToAnotherThread_data()
