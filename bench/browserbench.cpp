@@ -1,15 +1,18 @@
 // browser-add [--count N] [--rounds R]: the browser page's addFiles() of N
 // new paths (default 10000) to a page already listing N, against the same
 // call on an empty page, both pages shown at the main window's size. The
-// paths are links to one small picture, so that reading the few visible
-// thumbnails costs little next to the listing itself. The two runs take
-// turns over R rounds (default 3) and keep their fastest pass.
+// paths are copies of one small picture (links would be one photo, listed
+// once), so that reading the few visible thumbnails costs little next to
+// the listing itself. The two runs take turns over R rounds (default 3) and
+// keep their fastest pass.
 #include "benchmodes.h"
 
 #include "iqimagebrowserframe.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -41,18 +44,19 @@ bool parse(const QStringList &args, Options *options)
     return args.size() % 2 == 0 && options->count > 0 && options->rounds > 0;
 }
 
-// count links named from `first` on to one small picture in the folder.
-QStringList makeLinks(const QTemporaryDir &folder, const QString &picture, int first, int count)
+// count copies of a small picture's bytes, named from `first` on.
+QStringList makeCopies(const QTemporaryDir &folder, const QByteArray &picture, int first, int count)
 {
-    QStringList links;
-    links.reserve(count);
+    QStringList copies;
+    copies.reserve(count);
     for (int i = first; i < first + count; ++i) {
-        const QString link = folder.filePath(QStringLiteral("%1.png").arg(i, 6, 10, QLatin1Char('0')));
-        if (!QFile::link(picture, link))
+        const QString copy = folder.filePath(QStringLiteral("%1.png").arg(i, 6, 10, QLatin1Char('0')));
+        QFile file(copy);
+        if (!file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size())
             return {};
-        links << link;
+        copies << copy;
     }
-    return links;
+    return copies;
 }
 
 // The page in a window of the main window's size, as the program shows it.
@@ -95,15 +99,16 @@ int browserAddMode(const QStringList &args)
         return 2;
     }
     QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("picture.png"));
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(QColor(40, 120, 200));
-    if (!folder.isValid() || !image.save(picture))
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    if (!folder.isValid() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         return 1;
-    const QStringList listed = makeLinks(folder, picture, 0, options.count);
-    const QStringList added = makeLinks(folder, picture, options.count, options.count);
+    const QStringList listed = makeCopies(folder, picture, 0, options.count);
+    const QStringList added = makeCopies(folder, picture, options.count, options.count);
     if (listed.isEmpty() || added.isEmpty()) {
-        QTextStream(stderr) << "cannot make the links in " << folder.path() << "\n";
+        QTextStream(stderr) << "cannot write the pictures in " << folder.path() << "\n";
         return 1;
     }
 

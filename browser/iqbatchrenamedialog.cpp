@@ -29,17 +29,15 @@ IQBatchRenameDialog::IQBatchRenameDialog(IQConvertSettings *renameSettings, QWid
     setWindowTitle(tr("Batch Rename"));
 
     ui->selectButton->setText(tr("IDS_SELECT"));
-    // One validator for the three name parts.
-    QValidator *validator = createFileNameValidator(this);
 
     ui->prefixDescLabel->setText(tr("IDS_BASIC_PREFIX"));
-    ui->prefixEdit->setValidator(validator);
+    makeFileNameField(ui->prefixEdit, FieldWidths::renamePrefix);
     ui->prefixEdit->setText(settings->renamePrefix);
     ui->suffixDescLabel->setText(tr("IDS_BASIC_SUFFIX"));
-    ui->suffixEdit->setValidator(validator);
+    makeFileNameField(ui->suffixEdit, FieldWidths::renameSuffix);
     ui->suffixEdit->setText(settings->renameSuffix);
     ui->newNameDescLabel->setText(tr("IDS_BASIC_NEWNAME"));
-    ui->newNameEdit->setValidator(validator);
+    makeFileNameField(ui->newNameEdit, FieldWidths::renameNewName);
     ui->newNameEdit->setPlaceholderText(tr("Original name"));
     ui->newNameEdit->setText(settings->renameNewName);
     ui->startLabel->setText(tr("IDS_BASIC_START_WITH"));

@@ -1,10 +1,11 @@
 #include "iqfilebrowserframe.h"
 
+#include "fileidentity.h"
 #include "iqimagefileitem.h"
 #include "iqthumbsviewer.h"
-#include "regularfile.h"
 
 #include <QDir>
+#include <QMultiHash>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QStandardItem>
@@ -29,6 +30,54 @@ QStringList filePaths(const IQThumbnailItemList &items)
     }
     return paths;
 }
+
+// The files listed so far, by path and by the file each path led to when it
+// was listed. A new path costs one look (the stat that tells a regular file
+// anyway) and hash look-ups, never a pass over the listed files: adding
+// thousands of files to thousands listed stays linear.
+class ListedFiles
+{
+public:
+    explicit ListedFiles(const IQThumbnailItemList &items)
+    {
+        paths.reserve(items.size());
+        for (const std::shared_ptr<IQThumbnailItem> &item : items) {
+            if (const auto *file = dynamic_cast<const IQFileItem *>(item.get()))
+                insert(*file);
+        }
+    }
+
+    void insert(const IQFileItem &file)
+    {
+        paths.insert(QDir::cleanPath(file.filePath()));
+        if (const std::optional<FileIdentity> identity = file.listedIdentity())
+            identities.insert(*identity, file.filePath());
+    }
+
+    // The same path, or another path to the same file. A path that cannot
+    // be looked at is compared as written only.
+    bool contains(const QString &path, const FileLook &look) const
+    {
+        if (paths.contains(QDir::cleanPath(path)))
+            return true;
+        if (!look.found)
+            return false;
+        // Listed files may have gone since, and a new file may have been
+        // given the inode of one that went: the listed path must still lead
+        // to this file. Only a match costs that second look.
+        const auto [first, last] = identities.equal_range(look.identity);
+        for (auto it = first; it != last; ++it) {
+            const FileLook listed = lookAtFile(it.value());
+            if (listed.found && listed.identity == look.identity)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QSet<QString> paths; // cleaned: "a/./b" is "a/b"
+    QMultiHash<FileIdentity, QString> identities;
+};
 
 } // namespace
 
@@ -127,20 +176,21 @@ void IQFileBrowserFrame::appendNewFiles(const QStringList &paths)
 {
     if (!listView)
         return;
-    // A set, not a search of the list per path: adding thousands of files to
-    // thousands listed stays linear.
-    QSet<QString> listed;
-    const QStringList listedPaths = allFilePaths();
-    listed.reserve(listedPaths.size());
-    for (const QString &path : listedPaths)
-        listed.insert(QDir::cleanPath(path));
-
+    ListedFiles listed(listView->items(false));
     IQThumbnailItemList added;
     for (const QString &path : paths) {
         // A FIFO, socket, device or folder can never be read; a look at the
         // path tells so without opening it.
-        if (!listed.contains(QDir::cleanPath(path)) && !isNonRegularFile(path))
-            added << std::make_shared<IQImageFileItem>(path);
+        const FileLook look = lookAtFile(path);
+        if ((look.found && !look.regular) || listed.contains(path, look))
+            continue;
+        auto item = std::make_shared<IQImageFileItem>(path);
+        if (look.found)
+            item->setListedIdentity(look.identity);
+        // Later paths of the same call are compared with this one as well:
+        // a drop of a photo and a link to it lists the photo once.
+        listed.insert(*item);
+        added << item;
     }
     if (added.isEmpty())
         return;

@@ -33,11 +33,15 @@ public:
 
     virtual bool acceptsFile(const QString &path) const;
     virtual void removeSelectedFiles();
-    // Lists every path not listed yet. Paths compare as the file system
-    // does: case counts, "a/./b" is "a/b". Only files listed before the call
-    // count, so a path given twice in one call is listed twice. Callers pass
-    // supported files only; a path naming a FIFO, socket, device or folder
-    // is left out all the same (a look, never an open).
+    // Lists every file not listed yet, in the order given. Two paths are one
+    // file when they are the same path as the file system compares them
+    // (case counts, "a/./b" is "a/b") or lead to the same device and inode
+    // (a symbolic link and its target, two hard links, a path through a
+    // linked folder); a path that cannot be looked at is compared as
+    // written. That holds within one call too: a path given twice, or a
+    // photo and a link to it, are listed once. Callers pass supported files
+    // only; a path naming a FIFO, socket, device or folder is left out all
+    // the same (a look, never an open).
     virtual void addFiles(const QStringList &paths);
     virtual void setupFrame();
 

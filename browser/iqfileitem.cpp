@@ -49,3 +49,13 @@ QString IQFileItem::filePath() const
 {
     return itemPath;
 }
+
+std::optional<FileIdentity> IQFileItem::listedIdentity() const
+{
+    return identity;
+}
+
+void IQFileItem::setListedIdentity(const FileIdentity &listed)
+{
+    identity = listed;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "fileidentity.h"
 #include "iqthumbnailitem.h"
+
+#include <optional>
 
 // An item that stands for one file. Name, suffix and times are worked out
 // from the path at every call, so they follow setFilePath() at once.
@@ -20,8 +23,14 @@ public:
     virtual QImage image() const;
     virtual QString filePath() const;
 
+    // The file the path led to when the item was listed; none when it could
+    // not be looked at. A rename in place keeps it.
+    std::optional<FileIdentity> listedIdentity() const;
+    void setListedIdentity(const FileIdentity &identity);
+
 private:
     QString itemId;
     QString itemPath;
     QDateTime itemAdded;
+    std::optional<FileIdentity> identity;
 };

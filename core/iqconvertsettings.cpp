@@ -1,5 +1,7 @@
 #include "iqconvertsettings.h"
 
+#include "fieldtext.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
@@ -154,16 +156,6 @@ QDataStream &operator>>(QDataStream &stream, IQConvertSettings &s)
     }
     clampToControlRanges(s);
     return stream;
-}
-
-QString cutToWidth(const QString &text, int width)
-{
-    if (text.size() <= width)
-        return text;
-    qsizetype keep = qMax(width, 0);
-    if (keep > 0 && text.at(keep - 1).isHighSurrogate() && text.at(keep).isLowSurrogate())
-        --keep;
-    return text.left(keep);
 }
 
 void clampToControlRanges(IQConvertSettings &s)

@@ -158,19 +158,16 @@ inline constexpr ControlRange stampPercent{10, 100};     // watermark scale spin
 } // namespace ControlRanges
 
 // The most characters (UTF-16 code units, as the edits count them) each text
-// field's edit holds. A stored text is cut to its field when it is read: a
-// prefix of 100,000 characters made every output name too long for the file
-// system, and a watermark of that length took seconds to draw on each image.
+// field's edit holds; texts are cut to them where a character ends
+// (fieldtext.h). A stored text is cut to its field when it is read: a prefix
+// of 100,000 characters made every output name too long for the file system,
+// and a watermark of that length took seconds to draw on each image.
 namespace FieldWidths {
 inline constexpr int renamePrefix = 32;   // prefix edits (rename frame, batch-rename dialog)
 inline constexpr int renameSuffix = 32;   // suffix edits, the same two
 inline constexpr int renameNewName = 64;  // new name edits, the same two
 inline constexpr int watermarkText = 1000; // the text watermark frame's text edit
 } // namespace FieldWidths
-
-// The text cut to at most width code units (to nothing for a width below 1),
-// never between the two halves of a surrogate pair.
-QString cutToWidth(const QString &text, int width);
 
 // Brings every streamed number of the record into its control's range and
 // cuts every streamed text to its field's width.

@@ -20,11 +20,9 @@ IQRenameFrame::~IQRenameFrame()
 
 void IQRenameFrame::setupFrame()
 {
-    // One validator for the three name parts, owned by the frame.
-    QValidator *validator = createFileNameValidator(this);
-    ui->prefixEdit->setValidator(validator);
-    ui->suffixEdit->setValidator(validator);
-    ui->newNameEdit->setValidator(validator);
+    makeFileNameField(ui->prefixEdit, FieldWidths::renamePrefix);
+    makeFileNameField(ui->suffixEdit, FieldWidths::renameSuffix);
+    makeFileNameField(ui->newNameEdit, FieldWidths::renameNewName);
 
     ui->prefixDescLabel->setText(tr("IDS_BASIC_PREFIX"));
     ui->suffixDescLabel->setText(tr("IDS_BASIC_SUFFIX"));
@@ -57,9 +55,11 @@ void IQRenameFrame::setModuleEnabled(bool on)
     ui->startSpinBox->setEnabled(on);
 }
 
+// A typing or a paste of which nothing fits the field leaves the text as it
+// was, though the edit reports it: that is no change.
 void IQRenameFrame::on_prefixEdit_textChanged(const QString &text)
 {
-    if (!settings)
+    if (!settings || text == settings->renamePrefix)
         return;
     settings->renamePrefix = text;
     emit settingsChanged(ConvertModule::Rename);
@@ -67,7 +67,7 @@ void IQRenameFrame::on_prefixEdit_textChanged(const QString &text)
 
 void IQRenameFrame::on_suffixEdit_textChanged(const QString &text)
 {
-    if (!settings)
+    if (!settings || text == settings->renameSuffix)
         return;
     settings->renameSuffix = text;
     emit settingsChanged(ConvertModule::Rename);
@@ -75,7 +75,7 @@ void IQRenameFrame::on_suffixEdit_textChanged(const QString &text)
 
 void IQRenameFrame::on_newNameEdit_textChanged(const QString &text)
 {
-    if (!settings)
+    if (!settings || text == settings->renameNewName)
         return;
     settings->renameNewName = text;
     emit settingsChanged(ConvertModule::Rename);

@@ -1,6 +1,7 @@
 #include "iqtextframe.h"
 #include "ui_iqtextframe.h"
 
+#include "fieldtext.h"
 
 #include <QFontDatabase>
 #include <QIntValidator>
@@ -151,25 +152,23 @@ void IQTextFrame::showSizeMode(int mode)
 
 // The text edit has no length limit of its own, and every character of the
 // text is drawn on every image: what was just typed or pasted, which ends at
-// the edit's cursor, is cut so that the text keeps to its field. The record
-// still holds the text as it was before. True when something was cut.
+// the edit's cursor, is cut so that the text keeps to its field, where a
+// character ends. The record still holds the text as it was before. True
+// when something was cut.
 bool IQTextFrame::cutToField()
 {
     QPlainTextEdit *edit = ui->plainTextEdit;
-    const QString text = edit->toPlainText();
-    const qsizetype grown = text.size() - settings->watermarkText.size();
-    const qsizetype cut = qMin(text.size() - FieldWidths::watermarkText, grown);
-    if (cut <= 0)
+    const TextSpan cut = fieldOverflow(settings->watermarkText, edit->toPlainText(), edit->textCursor().position(),
+                                       FieldWidths::watermarkText);
+    if (cut.isEmpty())
         return false;
-    const int end = edit->textCursor().position();
-    const int from = int(cutToWidth(text.left(end), int(end - cut)).size());
     const QSignalBlocker quiet(edit);
     QTextCursor cursor(edit->document());
     // One step with the typing or the paste it cuts, should the edit keep an
     // undo history (its block limit switches it off).
     cursor.joinPreviousEditBlock();
-    cursor.setPosition(from);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.setPosition(int(cut.from));
+    cursor.setPosition(int(cut.to), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     cursor.endEditBlock();
     return true;

@@ -11,6 +11,8 @@
 #include "iqsettings.h"
 #include "pathfield.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +106,8 @@ private slots:
 
     void keystrokes_data();
     void keystrokes();
+    void fieldsEndOnWholeCharacters_data();
+    void fieldsEndOnWholeCharacters();
     void editsSurviveCancel();
 
     void folderChecks_data();
@@ -139,9 +143,6 @@ void TestBatchRenameDialog::texts_data()
     QTest::newRow("select") << "selectButton" << "text" << QVariant("Select");
     QTest::newRow("cancel") << "cancelButton" << "text" << QVariant("Cancel");
     QTest::newRow("rename") << "convertButton" << "text" << QVariant("Rename");
-    QTest::newRow("prefix length") << "prefixEdit" << "maxLength" << QVariant(32);
-    QTest::newRow("suffix length") << "suffixEdit" << "maxLength" << QVariant(32);
-    QTest::newRow("new name length") << "newNameEdit" << "maxLength" << QVariant(64);
     QTest::newRow("start from") << "startSpinBox" << "minimum" << QVariant(1);
     QTest::newRow("start up to") << "startSpinBox" << "maximum" << QVariant(99);
     QTest::newRow("in place at first") << "radioButton" << "checked" << QVariant(true);
@@ -290,6 +291,62 @@ void TestBatchRenameDialog::keystrokes()
         : edit == QLatin1String("suffixEdit")                  ? settings.renameSuffix
                                                                : settings.renameNewName;
     QCOMPARE(stored, shown);
+}
+
+void TestBatchRenameDialog::fieldsEndOnWholeCharacters_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("stored");  // in the record as the dialog opens
+    QTest::addColumn<QString>("pasted");  // at the end of it; empty: nothing
+    QTest::addColumn<QString>("expected");
+
+    const QString accented = QStringLiteral("e\u0301");              // e and a combining acute
+    const QString thumbsUp = QStringLiteral("\U0001F44D\U0001F3FD"); // with a skin tone: four code units
+    const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");     // two regional indicators
+    const QString family = QStringLiteral("\U0001F469\u200D\U0001F467"); // joined: five code units
+    QTest::newRow("prefix: an accented letter pasted across the end")
+        << "prefixEdit" << QString(31, u'p') << accented << QString(31, u'p');
+    QTest::newRow("prefix: one that fits, one that does not")
+        << "prefixEdit" << QString(28, u'p') << accented + accented + accented << QString(28, u'p') + accented + accented;
+    QTest::newRow("suffix: 40 pasted") << "suffixEdit" << QString() << QString(40, u's') << QString(32, u's');
+    QTest::newRow("suffix: a skin tone across the end")
+        << "suffixEdit" << QString(30, u's') << thumbsUp << QString(30, u's');
+    QTest::newRow("new name: a flag across the end") << "newNameEdit" << QString(62, u'n') << flag << QString(62, u'n');
+    QTest::newRow("new name: a joined emoji across the end")
+        << "newNameEdit" << QString(61, u'n') << family << QString(61, u'n');
+    QTest::newRow("new name: a joined emoji that fits")
+        << "newNameEdit" << QString(59, u'n') << family << QString(59, u'n') + family;
+    QTest::newRow("prefix: stored with an accent across the end")
+        << "prefixEdit" << QString(31, u'p') + accented << QString() << QString(31, u'p');
+}
+
+// Whatever comes in, by a paste or from the record, the three fields keep
+// to their widths and end where a character ends: never on a bare letter
+// whose accent was cut, half a flag or part of a joined emoji.
+void TestBatchRenameDialog::fieldsEndOnWholeCharacters()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, stored);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+
+    IQConvertSettings settings = browserRecord();
+    QString &field = edit == QLatin1String("prefixEdit") ? settings.renamePrefix
+        : edit == QLatin1String("suffixEdit")             ? settings.renameSuffix
+                                                          : settings.renameNewName;
+    field = stored;
+    ShownDialog opened(&settings);
+    GrabOnFailure grab(&opened.dialog);
+    QVERIFY(opened.exposed);
+    auto *line = control<QLineEdit>(&opened.dialog, qPrintable(edit));
+    if (!pasted.isEmpty()) {
+        line->end(false);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QCOMPARE(line->text(), expected);
+    QCOMPARE(field, expected);
 }
 
 void TestBatchRenameDialog::editsSurviveCancel()

@@ -39,6 +39,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <unistd.h>
+
 using namespace testsupport;
 using fixtures::numberedPictureNames;
 using fixtures::writePictures;
@@ -290,38 +292,67 @@ void TestBrowserPage::startAddAndRemoveAll()
 void TestBrowserPage::duplicates_data()
 {
     QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("moved"); // then, when given: renamed from the first name to the second
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("expected");
 
+    const QStringList none;
     QTest::newRow("the same path again")
-        << QStringList{"IMG_1.JPG", "b.png"} << QStringList{"b.png"} << QStringList{"IMG_1.JPG", "b.png"};
+        << QStringList{"IMG_1.JPG", "b.png"} << none << QStringList{"b.png"} << QStringList{"IMG_1.JPG", "b.png"};
     QTest::newRow("the same path, spelt with ./")
-        << QStringList{"b.png"} << QStringList{"./b.png"} << QStringList{"b.png"};
+        << QStringList{"b.png"} << none << QStringList{"./b.png"} << QStringList{"b.png"};
     QTest::newRow("another file that differs only in case")
-        << QStringList{"IMG_1.JPG"} << QStringList{"img_1.jpg"} << QStringList{"IMG_1.JPG", "img_1.jpg"};
+        << QStringList{"IMG_1.JPG"} << none << QStringList{"img_1.jpg"} << QStringList{"IMG_1.JPG", "img_1.jpg"};
     QTest::newRow("a new path twice in one call")
-        << QStringList{"b.png"} << QStringList{"c.png", "c.png", "b.png"} << QStringList{"b.png", "c.png", "c.png"};
+        << QStringList{"b.png"} << none << QStringList{"c.png", "c.png", "b.png"} << QStringList{"b.png", "c.png"};
+    QTest::newRow("a link to a listed file")
+        << QStringList{"b.png"} << none << QStringList{"link.png"} << QStringList{"b.png"};
+    QTest::newRow("the target of a listed link")
+        << QStringList{"link.png"} << none << QStringList{"b.png", "c.png"} << QStringList{"link.png", "c.png"};
+    QTest::newRow("a hard link to a listed file")
+        << QStringList{"b.png"} << none << QStringList{"hard.png"} << QStringList{"b.png"};
+    QTest::newRow("a path through a linked folder")
+        << QStringList{"b.png"} << none << QStringList{"linked/b.png"} << QStringList{"b.png"};
+    QTest::newRow("a file and a link to it in one call")
+        << QStringList{"c.png"} << none << QStringList{"link.png", "b.png", "hard.png"}
+        << QStringList{"c.png", "link.png"};
+    // The listed path no longer leads to the file: its new name is a photo
+    // the list does not show.
+    QTest::newRow("a listed file under the name it was moved to")
+        << QStringList{"b.png"} << QStringList{"b.png", "moved.png"} << QStringList{"moved.png"}
+        << QStringList{"b.png", "moved.png"};
+    QTest::newRow("a missing file, compared by its path")
+        << QStringList{"gone.png"} << none << QStringList{"./gone.png", "gone2.png"}
+        << QStringList{"gone.png", "gone2.png"};
 }
 
 void TestBrowserPage::duplicates()
 {
     QFETCH(QStringList, listed);
+    QFETCH(QStringList, moved);
     QFETCH(QStringList, added);
     QFETCH(QStringList, expected);
 
-    const QString folder = m_dir.filePath(QStringLiteral("duplicates"));
-    QVERIFY(QDir().mkpath(folder));
-    QCOMPARE(writePictures(folder, {"IMG_1.JPG", "img_1.jpg", "b.png", "c.png"}).size(), 4);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QCOMPARE(writePictures(folder.path(), {"IMG_1.JPG", "img_1.jpg", "b.png", "c.png"}).size(), 4);
+    QVERIFY(QFile::link(folder.filePath("b.png"), folder.filePath("link.png")));
+    QVERIFY(QFile::link(folder.path(), folder.filePath("linked")));
+    QVERIFY(::link(QFile::encodeName(folder.filePath("b.png")).constData(),
+                   QFile::encodeName(folder.filePath("hard.png")).constData())
+            == 0);
     const auto paths = [&folder](const QStringList &names) {
         QStringList list;
         for (const QString &name : names)
-            list << folder + QLatin1Char('/') + name;
+            list << folder.path() + QLatin1Char('/') + name;
         return list;
     };
 
     ShownPage shown;
     QVERIFY(shown.exposed);
     shown.page->addFiles(paths(listed));
+    if (!moved.isEmpty())
+        QVERIFY(folder.rename(moved.at(0), moved.at(1)));
     shown.page->addFiles(paths(added));
     QCOMPARE(shown.tileNames(), expected);
     QCOMPARE(shown.countText(), QStringLiteral("%1 Photo(s)").arg(expected.size()));

@@ -397,6 +397,17 @@ void TestConvertSettings::storedTextsCutToTheirFields_data()
                                          << QString(999, u'w');
     QTest::newRow("pair just inside") << "renamePrefix" << QString(30, u'p') + smile + QStringLiteral("p")
                                       << QString(30, u'p') + smile;
+    const QString accented = QStringLiteral("e\u0301");                     // e and a combining acute
+    const QString thumbsUp = QStringLiteral("\U0001F44D\U0001F3FD");        // with a skin tone
+    const QString family = QStringLiteral("\U0001F469\u200D\U0001F467");   // joined, five code units
+    QTest::newRow("accent across the cut") << "renamePrefix" << QString(31, u'p') + accented
+                                           << QString(31, u'p');
+    QTest::newRow("accent just inside") << "renameSuffix" << QString(30, u's') + accented + "s"
+                                        << QString(30, u's') + accented;
+    QTest::newRow("skin tone across the cut") << "renameNewName" << QString(62, u'n') + thumbsUp
+                                              << QString(62, u'n');
+    QTest::newRow("joined emoji across the cut") << "watermarkText" << QString(997, u'w') + family
+                                                 << QString(997, u'w');
 }
 
 // A stored text comes back no longer than its field's edit holds; the

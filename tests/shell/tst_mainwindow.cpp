@@ -27,7 +27,7 @@ namespace {
 const QString kDisplayName = QStringLiteral("Quillfern Vellumix");
 
 enum class Page { Start, Browser, Editing };
-enum class Dragged { Image, TextFile, PlainText, RemoteUrl, Mix };
+enum class Dragged { Image, TextFile, PlainText, RemoteUrl, Mix, LinkToFirst, ImageAndLink };
 
 // A photo far larger than the window, so that fitting it scales it down and
 // every zoom step shows in the View menu.
@@ -87,6 +87,9 @@ private:
     QString m_photo;
     QString m_secondPhoto;
     QString m_text;
+    // Symbolic links to the first and to the second photo.
+    QString m_firstLink;
+    QString m_secondLink;
 };
 
 void MainWindowTest::initTestCase()
@@ -98,6 +101,10 @@ void MainWindowTest::initTestCase()
     QVERIFY(writePhoto(m_photo));
     QVERIFY(writePhoto(m_secondPhoto));
     QVERIFY(writeText(m_text));
+    m_firstLink = m_dir.filePath(QStringLiteral("first-link.jpg"));
+    m_secondLink = m_dir.filePath(QStringLiteral("second-link.jpg"));
+    QVERIFY(QFile::link(m_photo, m_firstLink));
+    QVERIFY(QFile::link(m_secondPhoto, m_secondLink));
 }
 
 void MainWindowTest::init()
@@ -311,6 +318,8 @@ void MainWindowTest::drops_data()
     QTest::newRow("start page, remote URL") << Page::Start << Dragged::RemoteUrl << true << start << none
                                             << kDisplayName;
     QTest::newRow("start page, mix") << Page::Start << Dragged::Mix << true << browser << one << kDisplayName;
+    QTest::newRow("start page, an image and a link to it")
+        << Page::Start << Dragged::ImageAndLink << true << browser << one << kDisplayName;
 
     QTest::newRow("browser, image") << Page::Browser << Dragged::Image << true << browser << two << kDisplayName;
     QTest::newRow("browser, text file") << Page::Browser << Dragged::TextFile << true << browser << one
@@ -320,6 +329,8 @@ void MainWindowTest::drops_data()
     QTest::newRow("browser, remote URL") << Page::Browser << Dragged::RemoteUrl << true << browser << one
                                          << kDisplayName;
     QTest::newRow("browser, mix") << Page::Browser << Dragged::Mix << true << browser << two << kDisplayName;
+    QTest::newRow("browser, a link to the listed image")
+        << Page::Browser << Dragged::LinkToFirst << true << browser << one << kDisplayName;
 
     for (const auto &[tag, dragged] : {std::pair{"image", Dragged::Image}, std::pair{"text file", Dragged::TextFile},
                                        std::pair{"plain text", Dragged::PlainText},
@@ -360,6 +371,12 @@ void MainWindowTest::drops()
         break;
     case Dragged::Mix:
         data = ShownWindow::urlData({m_text, remote, m_secondPhoto});
+        break;
+    case Dragged::LinkToFirst:
+        data = ShownWindow::urlData({m_firstLink});
+        break;
+    case Dragged::ImageAndLink:
+        data = ShownWindow::urlData({m_secondPhoto, m_secondLink});
         break;
     }
 

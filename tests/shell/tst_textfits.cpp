@@ -8,6 +8,9 @@
 // progress dialogs and message boxes at their real sizes and prints one line
 // per text that does not fit:
 //   overflow <tab> language <tab> window <tab> object <tab> text <tab> needed <tab> available
+// The progress dialogs are those that real jobs open while they run: a batch
+// rename, a Save As and a batch conversion started from the pages, over real
+// files.
 // With VELLUMIX_TEXTFITS_GRAB set to a folder it also saves a picture of each
 // window there (scripts/grab-windows.sh).
 #include "modalanswer.h"
@@ -85,12 +88,15 @@ const QString kAnimation = QStringLiteral("Animation.gif");
 const QString kSmall = QStringLiteral("Small.png");
 const QStringList kUnreadable = {QStringLiteral("IMG_0003.jpg"), QStringLiteral("PANO_20260712_183344.jpg")};
 const QString kDeepFolder = QStringLiteral("Pictures/Holidays 2026/Family album for the website/Converted copies");
-// A file the long jobs are at work on: its path is far wider than the
-// widest progress dialog.
-const QString kDeepFile = kDeepFolder + QStringLiteral("/Selected for printing in full size/") + kPhoto;
+// Where the files lie, below the folder the walks share: the path of each is
+// far wider than the widest progress dialog, which shows the file at work.
+const QString kFilesFolder = kDeepFolder + QStringLiteral("/Selected for printing in full size");
 
-bool writeFiles(const QDir &folder)
+bool writeFiles(const QDir &root)
 {
+    const QDir folder(root.filePath(kFilesFolder));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return false;
     const QString photo = folder.filePath(kPhoto);
     if (!fixtures::writeExifJpeg(photo, QSize(1600, 1200), 1, fixtures::cameraExifTags()))
         return false;
@@ -112,6 +118,54 @@ bool writeFiles(const QDir &folder)
            && folder.mkpath(kDeepFolder);
 }
 
+// The label's whole text: a path too long for the dialog is shown shortened,
+// whole in the tool tip.
+QString wholeLabel(const QProgressDialog *dialog)
+{
+    const auto *label = dialog->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!label)
+        return QString();
+    return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+}
+
+// Catches the progress dialog of a job that really runs, while it runs. The
+// worker's reports and its end reach the dialog as queued calls, and only
+// the end closes it: just before each such call is delivered, the dialog is
+// up and shows a report that came before (the first report's label always
+// shows; later ones may be passed over when they come in a burst). The
+// first time its whole label is `ready`, `lookAt` sees the dialog there,
+// inside that delivery.
+class ProgressCatcher : public QObject
+{
+public:
+    ProgressCatcher(std::function<bool(const QString &)> ready, std::function<void(QProgressDialog *)> lookAt)
+        : ready(std::move(ready))
+        , lookAt(std::move(lookAt))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ProgressCatcher() override { qApp->removeEventFilter(this); }
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (seen || event->type() != QEvent::MetaCall)
+            return false;
+        auto *dialog = qobject_cast<JobProgressDialog *>(watched);
+        if (!dialog || !dialog->isVisible() || !ready(wholeLabel(dialog)))
+            return false;
+        seen = true;
+        lookAt(dialog);
+        return false;
+    }
+
+private:
+    const std::function<bool(const QString &)> ready;
+    const std::function<void(QProgressDialog *)> lookAt;
+};
+
 // Looks at one language's windows, one after the other.
 class LanguageWalk
 {
@@ -128,16 +182,20 @@ public:
 
 private:
     void look(const QString &window, QWidget *widget);
+    void report(const QString &window, QWidget *widget);
     void grab(const QString &window, QWidget *widget);
+    std::function<void(QProgressDialog *)> lookAtProgress(const QString &window);
     template<typename Modal>
     void lookAtModal(const QString &window, const std::function<void()> &open,
                      const std::function<void(Modal *)> &answer);
     QString path(const QString &name) const { return files.absoluteFilePath(name); }
+    // The label of a job at work on one of the files: the file's path.
+    std::function<bool(const QString &)> showsAFile() const;
     bool showOnBrowser(ShownWindow &shown);
     void lookAtPropertyRows(QWidget *browser);
     void lookAtDialogs(QWidget *page);
-    void lookAtProgress(const QString &window, const char *context, const char *label, const char *cancel,
-                        int files, QWidget *page);
+    void lookAtRenameProgress(QWidget *browser);
+    void lookAtSaveAsProgress(IQEditingFrame *page);
     void lookAtNotConverted(IQEditingFrame *page);
     void lookAtPresetBoxes(QWidget *page);
     void lookAtRestartBox(QWidget *window);
@@ -153,6 +211,12 @@ private:
 void LanguageWalk::look(const QString &window, QWidget *widget)
 {
     QCoreApplication::processEvents();
+    report(window, widget);
+}
+
+// The texts of the window as it is now, and its picture.
+void LanguageWalk::report(const QString &window, QWidget *widget)
+{
     for (const testsupport::TextOverflow &overflow : testsupport::textOverflows(widget)) {
         const QString line = QStringLiteral("overflow\t%1\t%2\t%3").arg(code, window, describeOverflow(overflow));
         fprintf(stdout, "%s\n", line.toUtf8().constData());
@@ -346,31 +410,61 @@ void LanguageWalk::lookAtDialogs(QWidget *page)
             look(kind == 0 ? QStringLiteral("icon composer ico") : QStringLiteral("icon composer icns"), &composer);
         composer.close();
     }
-
-    lookAtProgress(QStringLiteral("batch progress"), "IQEditingFrame", "Convert", "Cancel", int(pictures.size()),
-                   page);
-    // Save As of a still image: a busy bar under the job's name.
-    lookAtProgress(QStringLiteral("save as progress"), "IQEditingFrame", "Save As", nullptr, 0, page);
 }
 
-// A long job's progress dialog as the page that runs the job builds it, with
-// that page's texts, at work on the deep file: the label shows its path.
-void LanguageWalk::lookAtProgress(const QString &window, const char *context, const char *label,
-                                  const char *cancel, int files, QWidget *page)
+// A progress dialog caught while its job runs. No event is processed while
+// looking (the job's end would close the dialog): only the layouts its last
+// report asked for are laid out first.
+std::function<void(QProgressDialog *)> LanguageWalk::lookAtProgress(const QString &window)
 {
-    JobProgressDialog progress(QCoreApplication::translate(context, label),
-                               cancel ? QCoreApplication::translate(context, cancel) : QString(), 0, files, page);
-    progress.show();
-    if (QTest::qWaitForWindowExposed(&progress)) {
-        if (files > 0)
-            progress.showProgress(1, path(kDeepFile));
-        look(window, &progress);
-    }
-    progress.finish();
+    return [this, window](QProgressDialog *dialog) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        report(window, dialog);
+    };
 }
 
-// A batch of a picture and two files that cannot be read, into a folder of
-// this walk's own.
+std::function<bool(const QString &)> LanguageWalk::showsAFile() const
+{
+    const QString folder = files.absolutePath() + QLatin1Char('/');
+    return [folder](const QString &label) { return label.startsWith(folder); };
+}
+
+// Batch Rename of the two photos selected, copied into this walk's own
+// folder.
+void LanguageWalk::lookAtRenameProgress(QWidget *browser)
+{
+    ProgressCatcher progress(showsAFile(), lookAtProgress(QStringLiteral("rename progress")));
+    testsupport::ModalAnswer<IQBatchRenameDialog> copy([](IQBatchRenameDialog *dialog) {
+        testsupport::control<QRadioButton>(dialog, "radioButton_2")->setChecked(true);
+        QTest::mouseClick(testsupport::control<QPushButton>(dialog, "convertButton"), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    // A copy that fails ends in a box naming it.
+    testsupport::ModalAnswer<QMessageBox> failed(clickOk);
+    QTest::mouseClick(testsupport::control<QPushButton>(browser, "batchButn"), Qt::LeftButton);
+    if (!progress.seen)
+        fprintf(stdout, "error\tno rename progress\n");
+    if (failed.seen)
+        fprintf(stdout, "error\tthe rename failed\n");
+}
+
+// Save As of the photo shown, a still image: a busy bar under the job's name.
+void LanguageWalk::lookAtSaveAsProgress(IQEditingFrame *page)
+{
+    ProgressCatcher progress([](const QString &) { return true; }, lookAtProgress(QStringLiteral("save as progress")));
+    testsupport::ModalAnswer<IQExportDialog> save([](IQExportDialog *dialog) {
+        QTest::mouseClick(testsupport::control<QPushButton>(dialog, "convertButton"), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(testsupport::control<QPushButton>(page, "exportButton"), Qt::LeftButton);
+    if (!progress.seen)
+        fprintf(stdout, "error\tno save as progress\n");
+}
+
+// A batch of the listed photos, a picture and two files that cannot be read,
+// into a folder of this walk's own.
 void LanguageWalk::lookAtNotConverted(IQEditingFrame *page)
 {
     QTemporaryDir output;
@@ -384,9 +478,12 @@ void LanguageWalk::lookAtNotConverted(IQEditingFrame *page)
         if (dialog->isVisible())
             dialog->reject();
     });
+    ProgressCatcher progress(showsAFile(), lookAtProgress(QStringLiteral("batch progress")));
     lookAtModal<QMessageBox>(
         QStringLiteral("not converted box"),
         [page] { QTest::mouseClick(testsupport::control<QPushButton>(page, "batchButn"), Qt::LeftButton); }, clickOk);
+    if (!progress.seen)
+        fprintf(stdout, "error\tno batch progress\n");
 }
 
 // The preset name dialog, and what Add says to a missing name, to a name
@@ -497,7 +594,7 @@ int LanguageWalk::run()
         look(QStringLiteral("batch rename"), &rename);
     }
     rename.close();
-    lookAtProgress(QStringLiteral("rename progress"), "IQImageBrowserFrame", "Rename", "Cancel", 2, shown.browser());
+    lookAtRenameProgress(shown.browser());
 
     shown.convert();
     if (!QTest::qWaitFor([&shown] { return shown.editing() && shown.editing()->isVisible(); },
@@ -514,6 +611,7 @@ int LanguageWalk::run()
         grab(QStringLiteral("option panel"), options->widget());
 
     lookAtDialogs(shown.editing());
+    lookAtSaveAsProgress(shown.editing());
     lookAtPresetBoxes(shown.editing());
     lookAtNotConverted(shown.editing());
     lookAtRestartBox(&shown.window);
@@ -543,8 +641,16 @@ int walkLanguage(const QString &code)
         if (!writeFiles(files))
             return 6;
     }
-    IQSettings::instance()->setLastBatchDir(files.absoluteFilePath(kDeepFolder));
-    IQSettings::instance()->setLastBatchRenameDir(files.absoluteFilePath(kDeepFolder));
+    files.setPath(files.filePath(kFilesFolder));
+    // What the jobs write goes to a deep folder of this walk's own: the
+    // walks of the other languages share the photos.
+    QTemporaryDir outputs;
+    const QString output = QDir(outputs.path()).filePath(kDeepFolder);
+    if (!QDir().mkpath(output))
+        return 6;
+    IQSettings::instance()->setLastBatchDir(output);
+    IQSettings::instance()->setLastBatchRenameDir(output);
+    IQSettings::instance()->setLastSaveDir(output);
     return LanguageWalk(code, value, files, qEnvironmentVariable(kGrabVariable)).run();
 }
 

@@ -429,10 +429,7 @@ void TestOptionFrames::refusedNameCharacters()
     renameField(settings, edit) = QStringLiteral("ab");
     f.load(&settings);
     auto *lineEdit = f.control<QLineEdit>(edit);
-    // One validator, the frame's own, serves the three edits.
     QVERIFY(lineEdit->validator());
-    QCOMPARE(lineEdit->validator()->parent(), f.frame.get());
-    QCOMPARE(lineEdit->validator(), f.control<QLineEdit>(QStringLiteral("prefixEdit"))->validator());
     ReportSpy spy(f.frame.get());
 
     const Input input = paste ? Input::Paste : Input::Type;
@@ -454,33 +451,46 @@ void TestOptionFrames::refusedNameCharacters()
 void TestOptionFrames::nameLengthLimits_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::addColumn<int>("limit");
-    QTest::addColumn<bool>("paste");
-    QTest::newRow("prefix, 33rd typed") << "prefixEdit" << 32 << false;
-    QTest::newRow("suffix, 33rd typed") << "suffixEdit" << 32 << false;
-    QTest::newRow("new name, 65th typed") << "newNameEdit" << 64 << false;
-    QTest::newRow("prefix, pasted") << "prefixEdit" << 32 << true;
-    QTest::newRow("new name, pasted") << "newNameEdit" << 64 << true;
+    QTest::addColumn<QString>("stored"); // in the record loaded first
+    QTest::addColumn<bool>("paste");     // else typed key by key
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("reports");
+
+    const QString full32(32, u'n');
+    const QString full64(64, u'n');
+    const QString xyz = QStringLiteral("xyz");
+    QTest::newRow("prefix, 33rd typed") << "prefixEdit" << QString() << false << full32 + xyz << full32 << 32;
+    QTest::newRow("suffix, 33rd typed") << "suffixEdit" << QString() << false << full32 + xyz << full32 << 32;
+    QTest::newRow("new name, 65th typed") << "newNameEdit" << QString() << false << full64 + xyz << full64 << 64;
+    QTest::newRow("prefix, pasted") << "prefixEdit" << QString() << true << full32 + xyz << full32 << 1;
+    QTest::newRow("new name, pasted") << "newNameEdit" << QString() << true << full64 + xyz << full64 << 1;
+    // The accent would leave a bare "e" at the end.
+    QTest::newRow("suffix, an accented letter pasted across the end")
+        << "suffixEdit" << QString(31, u'n') << true << QStringLiteral("e\u0301") << QString(31, u'n') << 0;
 }
 
 void TestOptionFrames::nameLengthLimits()
 {
     QFETCH(QString, edit);
-    QFETCH(int, limit);
+    QFETCH(QString, stored);
     QFETCH(bool, paste);
+    QFETCH(QString, argument);
+    QFETCH(QString, expected);
+    QFETCH(int, reports);
 
     FrameUnderTest f = makeFrame(QStringLiteral("IQRenameFrame"));
     QVERIFY(f.show());
     IQConvertSettings settings;
+    renameField(settings, edit) = stored;
     f.load(&settings);
     ReportSpy spy(f.frame.get());
 
-    const QString full(limit, u'n');
-    applyInput(f.control(edit), paste ? Input::Paste : Input::Type, full + QStringLiteral("xyz"));
+    applyInput(f.control(edit), paste ? Input::Paste : Input::Type, argument);
 
-    QCOMPARE(f.control<QLineEdit>(edit)->text(), full);
-    QCOMPARE(renameField(settings, edit), full);
-    QCOMPARE(spy.count(), paste ? 1 : limit);
+    QCOMPARE(f.control<QLineEdit>(edit)->text(), expected);
+    QCOMPARE(renameField(settings, edit), expected);
+    QCOMPARE(spy.count(), reports);
 }
 
 void TestOptionFrames::damagedRotateMode_data()

@@ -1104,6 +1104,18 @@ void TestOverlayFrames::textKeepsToItsField_data()
                                             << QString(1000, u'p') << 1;
     QTest::newRow("pasted pair across the end") << QString(999, u'a') << 999 << 0 << Input::Paste << smile
                                                 << QString(999, u'a') << 0;
+    // Cut where a character ends, never past the end.
+    const QString accented = QStringLiteral("e\u0301"); // e and a combining acute
+    const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA"); // two regional indicators
+    QTest::newRow("pasted accented letter across the end") << QString(999, u'a') << 999 << 0 << Input::Paste
+                                                           << accented << QString(999, u'a') << 0;
+    QTest::newRow("pasted accented letters, the whole ones that fit stay")
+        << QString(997, u'a') << 997 << 0 << Input::Paste << accented.repeated(3) << QString(997, u'a') + accented
+        << 1;
+    QTest::newRow("typed accent onto the last letter of 1000")
+        << QString(999, u'a') + "e" << 1000 << 0 << Input::Type << "\u0301" << QString(999, u'a') + "e" << 0;
+    QTest::newRow("pasted flag into the middle, half of it fits")
+        << QString(998, u'a') << 500 << 0 << Input::Paste << flag << QString(998, u'a') << 0;
 }
 
 // The text holds at most 1,000 characters however they come in; a paste is
