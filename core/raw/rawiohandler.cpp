@@ -13,6 +13,7 @@
 #include <libraw.h>
 
 #include <cstring>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -122,6 +123,49 @@ public:
     }
 };
 
+// LibRaw 0.20's VNG interpolation, which every full decode of a Bayer sensor
+// goes through with four-colour RGB on, walks its table with a static
+// pointer: two decodes interpolating at once move each other's pointer past
+// the table and write outside the image. The interpolation stage is taken
+// one decode at a time, told by LibRaw's progress reports; the other stages
+// (unpacking, scaling, colour conversion) still run side by side.
+class InterpolationTurn
+{
+public:
+    explicit InterpolationTurn(LibRaw &raw) : m_raw(raw)
+    {
+        m_raw.set_progress_handler(&InterpolationTurn::progress, this);
+    }
+    ~InterpolationTurn()
+    {
+        m_raw.set_progress_handler(nullptr, nullptr);
+    }
+    InterpolationTurn(const InterpolationTurn &) = delete;
+    InterpolationTurn &operator=(const InterpolationTurn &) = delete;
+
+private:
+    static std::mutex &interpolation()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    static int progress(void *context, enum LibRaw_progress stage, int, int)
+    {
+        auto *turn = static_cast<InterpolationTurn *>(context);
+        if (stage == LIBRAW_PROGRESS_INTERPOLATE) {
+            if (!turn->m_lock.owns_lock())
+                turn->m_lock = std::unique_lock<std::mutex>(interpolation());
+        } else if (stage > LIBRAW_PROGRESS_INTERPOLATE && turn->m_lock.owns_lock()) {
+            turn->m_lock.unlock();
+        }
+        return 0; // never cancel
+    }
+
+    LibRaw &m_raw;
+    std::unique_lock<std::mutex> m_lock;
+};
+
 // The picture LibRaw delivered, as an RGB32 image; null when there is none
 // or its JPEG data does not decode.
 QImage imageFrom(const libraw_processed_image_t *processed)
@@ -154,6 +198,7 @@ public:
     bool previewCovers(const QSize &target) const;
     QImage previewImage();
     QImage sensorImage(const QSize &target);
+    bool process();
 
     std::unique_ptr<PreviewCheckingLibRaw> raw;
     std::unique_ptr<LibRaw_buffer_datastream> stream;
@@ -298,11 +343,17 @@ QImage RawIOHandlerPrivate::sensorImage(const QSize &target)
     // a 24-megapixel sensor, and nothing of it is lost in the shrinking.
     raw->imgdata.params.half_size = target.width() * 2 <= defaultSize.width()
         && target.height() * 2 <= defaultSize.height();
-    if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
+    if (raw->unpack() != LIBRAW_SUCCESS || !process())
         return {};
     int error = LIBRAW_SUCCESS;
     const ProcessedImage processed = processedImage(raw->dcraw_make_mem_image(&error));
     return imageFrom(processed.get());
+}
+
+bool RawIOHandlerPrivate::process()
+{
+    const InterpolationTurn turn(*raw);
+    return raw->dcraw_process() == LIBRAW_SUCCESS;
 }
 
 RawIOHandler::RawIOHandler() : d(std::make_unique<RawIOHandlerPrivate>(this)) {}

@@ -622,8 +622,11 @@ void TestRawPlugin::badInput()
 
 void TestRawPlugin::parallelReads()
 {
-    // Thumbnail jobs, the read worker and the GUI thread decode at once.
+    // Thumbnail jobs, the read worker and the GUI thread decode at once,
+    // again and again: LibRaw's interpolation once shared a pointer between
+    // decodes, which took several overlapping starts to go wrong.
     constexpr int kReads = 8;
+    constexpr int kRounds = 25;
     struct Job
     {
         QByteArray bytes;
@@ -645,7 +648,13 @@ void TestRawPlugin::parallelReads()
     QThreadPool pool;
     pool.setMaxThreadCount(kReads);
     for (Job &job : jobs)
-        pool.start([&job] { job.result = readDng(job.bytes, job.scaledSize); });
+        pool.start([&job] {
+            for (int round = 0; round < kRounds; ++round) {
+                job.result = readDng(job.bytes, job.scaledSize);
+                if (!job.result.ok)
+                    return;
+            }
+        });
     QVERIFY(pool.waitForDone(testsupport::kBatchWaitMs));
 
     for (const Job &job : jobs) {
