@@ -1,5 +1,6 @@
 #include "imagesequencereader.h"
 
+#include "refusedimage.h"
 #include "regularfile.h"
 
 #include <QIODevice>
@@ -305,8 +306,13 @@ private:
 };
 
 ImageSequenceReader::ImageSequenceReader(const QString &path)
-    : m_path(path), m_file(openFile(path)), m_reader(std::make_unique<QImageReader>(m_file.get()))
+    : m_path(path), m_file(openFile(path)), m_reader(std::make_unique<QImageReader>()),
+      m_refused(isRefusedImage(path))
 {
+    // A refused file reads as one that does not decode: its reader is given
+    // nothing to read, and no image of it is read.
+    if (!m_refused)
+        m_reader->setDevice(m_file.get());
 }
 
 ImageSequenceReader::~ImageSequenceReader() = default;
@@ -318,6 +324,8 @@ void ImageSequenceReader::setFileOpener(FileOpener opener)
 
 QImage ImageSequenceReader::read(int k)
 {
+    if (m_refused)
+        return QImage();
     if (k == 0) {
         const QImage image = m_reader->read();
         m_lastFailed = image.isNull();

@@ -37,7 +37,8 @@ public:
     };
 
     // The file is opened here (a regular file only, see RegularFile), its
-    // format found from the content.
+    // format found from the content. A file refused before reading (see
+    // isRefusedImage) has a reader that cannot read, and no images.
     explicit ImageSequenceReader(const QString &path);
     ~ImageSequenceReader();
     ImageSequenceReader(const ImageSequenceReader &) = delete;
@@ -84,4 +85,5 @@ private:
     std::unique_ptr<TiffPages> m_pages;
     bool m_pagesLooked = false;
     bool m_lastFailed = false;
+    const bool m_refused;
 };
