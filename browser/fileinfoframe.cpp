@@ -254,7 +254,7 @@ QImage FileInfoFrame::readPreviewImage() const
     const QSize size = reader.size();
     if (size.width() > box.width() && size.height() > box.height())
         return readScaledImage(reader, size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    return reader.read();
+    return readImage(reader);
 }
 
 void FileInfoFrame::setPreview(const QImage &image)

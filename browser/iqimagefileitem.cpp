@@ -33,5 +33,5 @@ QImage IQImageFileItem::image() const
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     applyImageAllocationLimit();
-    return reader.read();
+    return readImage(reader);
 }

@@ -2,6 +2,7 @@
 
 #include "gifframes.h"
 #include "iconpictures.h"
+#include "refusedimage.h"
 #include "regularfile.h"
 
 #include <QIODevice>
@@ -320,7 +321,10 @@ private:
 };
 
 ImageSequenceReader::ImageSequenceReader(const QString &path)
-    : m_path(path), m_file(openFile(path)), m_reader(std::make_unique<QImageReader>(m_file.get())),
+    // A refused file reads as one that does not decode: its reader is given
+    // nothing to read, and no image of it is read.
+    : m_path(path), m_refused(isRefusedImage(path)), m_file(openFile(path)),
+      m_reader(std::make_unique<QImageReader>(m_refused ? nullptr : m_file.get())),
       m_format(m_reader->format())
 {
 }
@@ -334,6 +338,8 @@ void ImageSequenceReader::setFileOpener(FileOpener opener)
 
 QImage ImageSequenceReader::read(int k)
 {
+    if (m_refused)
+        return QImage();
     if (k == 0) {
         const QImage image = m_reader->read();
         m_lastFailed = image.isNull();

@@ -46,7 +46,8 @@ public:
     };
 
     // The file is opened here (a regular file only, see RegularFile), its
-    // format found from the content.
+    // format found from the content. A file refused before reading (see
+    // isRefusedImage) has a reader that cannot read, and no images.
     explicit ImageSequenceReader(const QString &path);
     ~ImageSequenceReader();
     ImageSequenceReader(const ImageSequenceReader &) = delete;
@@ -108,6 +109,7 @@ private:
     QImage readNext(int k);
 
     const QString m_path;
+    const bool m_refused;
     // The reader reads from the file: it goes first.
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<QImageReader> m_reader;

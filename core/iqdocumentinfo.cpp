@@ -1,6 +1,6 @@
 #include "iqdocumentinfo.h"
 
-#include "icnscheck.h"
+#include "refusedimage.h"
 #include "regularfile.h"
 
 #include <QDir>
@@ -224,7 +224,7 @@ QSize IQDocumentInfo::pixelSize() const
     RegularFile file(absoluteFilePath());
     QImageReader reader(&file);
     reader.setAutoTransform(false);
-    if (!reader.canRead() || isDamagedIcns(absoluteFilePath()))
+    if (!reader.canRead() || isRefusedImage(absoluteFilePath()))
         return QSize(0, 0);
     const QSize size = reader.size();
     if (size.width() > 0 && size.height() > 0)

@@ -1,6 +1,5 @@
 #include "iqimagereadthread.h"
 
-#include "icnscheck.h"
 #include "imageallocationlimit.h"
 #include "imagefiles.h"
 #include "iqconvertengine.h"
@@ -11,6 +10,7 @@
 #include "qicomovie.h"
 #include "qmovieproxy.h"
 #include "qstdmovie.h"
+#include "refusedimage.h"
 #include "regularfile.h"
 
 #include <QImageReader>
@@ -89,7 +89,7 @@ bool IQImageReadThread::readStill()
     RegularFile source(file->filePath());
     QImageReader reader(&source);
     reader.setAutoTransform(true);
-    const QImage image = isDamagedIcns(file->filePath()) ? QImage() : reader.read();
+    const QImage image = isRefusedImage(file->filePath()) ? QImage() : reader.read();
     if (image.isNull()) {
         emit readStaticFinished(file, image, QImage(), update);
         return false;

@@ -1,5 +1,7 @@
 #include "qheicmovie.h"
 
+#include "refusedimage.h"
+
 #include <QImageReader>
 
 QHEICMovie::QHEICMovie() = default;
@@ -9,7 +11,9 @@ QHEICMovie::~QHEICMovie() = default;
 bool QHEICMovie::open(const QString &path)
 {
     QImageReader *reader = openPath(path);
-    setValid(reader->canRead() && reader->imageCount() > 0);
+    // The reader finds the format from the content too: a file named as HEIF
+    // may be any other, and is refused as that one would be.
+    setValid(!isRefusedImage(path) && reader->canRead() && reader->imageCount() > 0);
     return isValid();
 }
 

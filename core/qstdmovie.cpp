@@ -1,6 +1,7 @@
 #include "qstdmovie.h"
 
 #include "gifframes.h"
+#include "refusedimage.h"
 #include "regularfile.h"
 
 #include <QMovie>
@@ -48,7 +49,10 @@ bool QStdMovie::open(const QString &path, const QByteArray &format)
     m_wholeFrames = wholeFrames(path);
     m_file = std::make_unique<NamelessFile>(path);
     m_movie = std::make_unique<QMovie>();
-    m_movie->setDevice(m_file.get());
+    // A refused file reads as one that does not decode: the movie is given
+    // nothing to read, and has no frames.
+    if (!isRefusedImage(path))
+        m_movie->setDevice(m_file.get());
     m_movie->setFormat(format);
     m_movie->jumpToFrame(0);
     return true;

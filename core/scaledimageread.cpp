@@ -1,6 +1,6 @@
 #include "scaledimageread.h"
 
-#include "icnscheck.h"
+#include "refusedimage.h"
 
 #include <QImageReader>
 
@@ -28,7 +28,7 @@ QImage scalableImage(const QImage &image)
 
 QImage readScaledImage(QImageReader &reader, const QSize &size)
 {
-    if (!reader.fileName().isEmpty() && isDamagedIcns(reader.fileName()))
+    if (!reader.fileName().isEmpty() && isRefusedImage(reader.fileName()))
         return QImage();
     if (!size.isValid())
         return reader.read();
@@ -43,4 +43,9 @@ QImage readScaledImage(QImageReader &reader, const QSize &size)
     if (image.isNull() || image.size() == target || target.isEmpty())
         return image;
     return scalableImage(image).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage readImage(QImageReader &reader)
+{
+    return readScaledImage(reader, QSize());
 }

@@ -22,5 +22,10 @@ class QImageReader;
 // nearest of a 216-colour cube. Such a picture is scaled as 32-bit pixels
 // instead. The PNG reader decodes every row even when asked for a smaller
 // picture, and the others scale afterwards anyway, so nothing is lost. The
-// reader's allocation limit applies either way.
+// reader's allocation limit applies either way, and a file refused before
+// reading (isRefusedImage) gives a null image.
 QImage readScaledImage(QImageReader &reader, const QSize &size);
+
+// The reader's next image as it is: readScaledImage at no size, for paths
+// that show or convert the whole picture.
+QImage readImage(QImageReader &reader);

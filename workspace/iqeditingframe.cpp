@@ -21,6 +21,7 @@
 #include "qmovieproxy.h"
 #include "qwaitingdialog.h"
 #include "regularfile.h"
+#include "scaledimageread.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -763,7 +764,7 @@ QImage IQEditingFrame::convertedDocumentImage(const IQImageFile *file)
         RegularFile file(path);
         QImageReader imageReader(&file);
         imageReader.setAutoTransform(true);
-        const QImage image = imageReader.read();
+        const QImage image = readImage(imageReader);
         if (!image.isNull())
             converted = IQConvertEngine(record).process(image);
     }));

@@ -3,6 +3,7 @@
 
 #include "iqsettings.h"
 #include "regularfile.h"
+#include "scaledimageread.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -154,7 +155,8 @@ void IQImageStampFrame::on_selectButn_clicked()
     store->setLastStampDir(QFileInfo(path).path());
 
     RegularFile file(path);
-    const QImage image = QImageReader(&file).read();
+    QImageReader reader(&file);
+    const QImage image = readImage(reader);
     if (image.isNull()) {
         QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("IDS_OPEN_FAILED"),
                              QMessageBox::Ok);

@@ -1,6 +1,7 @@
 #include "iqpresetmgr.h"
 
 #include "regularfile.h"
+#include "scaledimageread.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -65,7 +66,8 @@ bool readRow(const QSqlQuery &query, bool loadStamp, PresetRecord &record)
     record.settings = settings;
     if (loadStamp && !record.stampPath.isEmpty()) {
         RegularFile stamp(record.stampPath);
-        record.settings.stampImage = QImageReader(&stamp).read();
+        QImageReader reader(&stamp);
+        record.settings.stampImage = readImage(reader);
     }
     return true;
 }

@@ -139,7 +139,8 @@ private slots:
     void stillAfterAnimation();
     void clearAfterAnimation();
     void oneFrameConnection();
-    void undecodableAnimation();
+    void unreadablePreview_data();
+    void unreadablePreview();
 
     void declaredHugeTiff();
 
@@ -337,20 +338,43 @@ void TestFileInfoFrame::oneFrameConnection()
     QCOMPARE(frameReceivers(shown.preview), 0);
 }
 
-void TestFileInfoFrame::undecodableAnimation()
+void TestFileInfoFrame::unreadablePreview_data()
 {
-    // A GIF signature with nothing behind it: the preview gets the movie all
-    // the same, and it yields no frame.
-    QVERIFY(fixtures::bytes::writeFile(path("cut.gif"), "GIF89a"));
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("type");
+
+    using fixtures::CanvasFormat;
+    // Past the canvas that is drawn whatever its frames, and far past them.
+    const QSize canvas(4100, 4100);
+    const QList<QRect> frames{QRect(0, 0, 2, 2), QRect(2, 0, 2, 2)};
+    // The preview gets the movie all the same, and it yields no frame.
+    QTest::newRow("GIF signature alone") << "cut.gif" << QByteArray("GIF89a") << "GIF  (Animation)";
+    QTest::newRow("GIF screen far past its frames")
+        << "screen.gif" << fixtures::animationOnCanvas(CanvasFormat::Gif, canvas, frames) << "GIF  (Animation)";
+    QTest::newRow("WebP canvas far past its frames")
+        << "canvas.webp" << fixtures::animationOnCanvas(CanvasFormat::Webp, canvas, frames) << "WEBP  (Animation)";
+    // Told by its name, read as a still picture by its content.
+    QTest::newRow("MNG named as HEIF, canvas far past its pictures")
+        << "canvas.heic" << fixtures::animationOnCanvas(CanvasFormat::Mng, canvas, frames) << "HEIC  ";
+}
+
+void TestFileInfoFrame::unreadablePreview()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, type);
+
+    QVERIFY(fixtures::bytes::writeFile(path(file), content));
     ShownPanel shown;
     GrabOnFailure grab(&shown.panel);
     QVERIFY(shown.exposed);
     shown.panel.setFile(path("camera.jpg"));
-    shown.panel.setFile(path("cut.gif"));
+    shown.panel.setFile(path(file));
 
     QVERIFY(!shown.preview->hasImage());
     QVERIFY(shown.histogramBlank());
-    QCOMPARE(propertyValues(&shown.panel).mid(0, 2), (QStringList{"cut.gif", "GIF  (Animation)"}));
+    QCOMPARE(propertyValues(&shown.panel).mid(0, 2), (QStringList{file, type}));
 }
 
 void TestFileInfoFrame::declaredHugeTiff()

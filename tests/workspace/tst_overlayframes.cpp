@@ -4,6 +4,8 @@
 #include "optionframetest.h"
 #include "testsupport.h"
 
+#include "animations.h"
+
 #include "iqborderframe.h"
 #include "iqconvertengine.h"
 #include "iqimagestampframe.h"
@@ -670,6 +672,12 @@ void TestOverlayFrames::stampDialog_data()
     QTest::newRow("PNG") << "stamp.png" << png << "" << true << true;
     QTest::newRow("text named .png") << "notes.png" << QByteArray("not a picture\n") << "Open Failed."
                                      << false << true;
+    // Two 2 x 2 frames on a canvas far past them: refused before it is read.
+    QTest::newRow("WebP canvas far past its frames")
+        << "canvas.webp"
+        << fixtures::animationOnCanvas(fixtures::CanvasFormat::Webp, QSize(4100, 4100),
+                                       {QRect(0, 0, 2, 2), QRect(2, 0, 2, 2)})
+        << "Open Failed." << false << true;
     QTest::newRow("cancelled") << "" << QByteArray() << "" << false << false;
 }
 
