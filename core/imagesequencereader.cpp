@@ -245,6 +245,19 @@ qint64 pixels(const QSize &size)
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
 }
 
+// The logical screen a GIF file declares (the two 16-bit numbers after its
+// six-byte signature), which Qt's reader draws every frame onto while it
+// names the first frame's own size; invalid when the file is too short.
+QSize gifScreen(QIODevice &file)
+{
+    if (!file.seek(0))
+        return QSize();
+    const QByteArray header = file.read(10);
+    if (header.size() < 10)
+        return QSize();
+    return QSize(int(numberAt(header, 6, 2, true)), int(numberAt(header, 8, 2, true)));
+}
+
 } // namespace
 
 // The pages of a multi-page TIFF file, each read through a view that names it
@@ -397,7 +410,13 @@ ImageSequenceReader::ImageHeader ImageSequenceReader::largestImage()
     // Qt's TIFF reader would walk the page chain for every jump.
     if (m_format != "tiff" && m_reader->imageCount() > 1 && !m_reader->supportsAnimation())
         return largestPicture();
-    return headerOf(*m_reader);
+    ImageHeader first = headerOf(*m_reader);
+    if (m_format == "gif") {
+        const QSize screen = gifScreen(*openFile(m_path));
+        if (first.size.isValid() && pixels(screen) > pixels(first.size))
+            first.size = screen;
+    }
+    return first;
 }
 
 // Asked of a reader of its own, so that the one that reads stays at the first

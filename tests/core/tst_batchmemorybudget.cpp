@@ -5,6 +5,7 @@
 // and what a batch of those takes at its peak as the kernel measures it.
 #include "batchfilejob.h"
 #include "batchmemorybudget.h"
+#include "animations.h"
 #include "batchoutputoptions.h"
 #include "declaredsize.h"
 #include "fixturebytes.h"
@@ -376,10 +377,17 @@ void TestBatchMemoryBudget::iconPicturesByTheirOwnHeaders_data()
     // JPEG 2000 data tells nothing here: no size, and the file runs alone.
     QTest::newRow("an Apple icon with JPEG 2000 data")
         << fixtures::icnsFileBytes({{"icp4", small}, {"ic08", QImage()}}) << QSize() << int(QImage::Format_Invalid);
+    // The reader names the first frame's size, and draws every frame onto
+    // the whole screen.
+    QTest::newRow("a GIF whose first frame is smaller than its screen")
+        << fixtures::animationOnCanvas(fixtures::CanvasFormat::Gif, QSize(400, 300),
+                                       {QRect(0, 0, 40, 30), QRect(0, 0, 400, 300)})
+        << QSize(400, 300) << int(QImage::Format_Invalid);
 }
 
 // What the budget counts for a file of icons is its largest picture as that
-// picture's own header says, whatever the icon file says of it.
+// picture's own header says, whatever the icon file says of it; for an
+// animation, the canvas its frames are drawn onto.
 void TestBatchMemoryBudget::iconPicturesByTheirOwnHeaders()
 {
     QFETCH(QByteArray, file);
