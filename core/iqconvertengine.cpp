@@ -23,6 +23,12 @@ constexpr qint64 maxArea = qint64(1) << 28;
 
 constexpr int textMeasureFlags = Qt::TextWordWrap | Qt::TextDontClip;
 constexpr int maxFontEnlargements = 2000;
+// A text that has not widened over this many enlargements (32 pixels of font
+// size) never will: it holds nothing with width (zero-width characters,
+// marks with no base, characters no font draws). Growing it on would ask the
+// font database for 2000 sizes of every fallback font, minutes of work, and
+// then draw its glyphs 8000 pixels tall.
+constexpr int enlargementsWithoutWidth = 8;
 
 // double -> int without the undefined behaviour of an out-of-range conversion.
 int truncatedToInt(double value)
@@ -668,11 +674,17 @@ void IQConvertEngine::fitFontToWidth(QPainter &painter, const QRect &rect, int t
 {
     painter.setFont(font);
     int width = painter.fontMetrics().boundingRect(rect, textMeasureFlags, text).width();
-    for (int step = 0; step < maxFontEnlargements && width < targetWidth; ++step) {
+    int widest = width;
+    int sinceWider = 0;
+    for (int step = 0; step < maxFontEnlargements && width < targetWidth
+                       && sinceWider < enlargementsWithoutWidth;
+         ++step) {
         // pixelSize() is -1 for a font given in points: the first step gives 3.
         font.setPixelSize(font.pixelSize() + 4);
         painter.setFont(font);
         width = painter.fontMetrics().boundingRect(rect, textMeasureFlags, text).width();
+        sinceWider = width > widest ? 0 : sinceWider + 1;
+        widest = std::max(widest, width);
     }
 }
 

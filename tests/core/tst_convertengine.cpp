@@ -174,6 +174,8 @@ private slots:
     void textFitsFractionOfWidth();
     void textWiderThanTargetKeepsItsSize();
     void fitFontToWidthSteps();
+    void fitFontToWidthOfNothing_data();
+    void fitFontToWidthOfNothing();
     void scaledStamp_data();
     void scaledStamp();
     void stampPlacement_data();
@@ -813,6 +815,36 @@ void TestConvertEngine::fitFontToWidthSteps()
     unbounded.setPixelSize(10);
     IQConvertEngine::fitFontToWidth(painter, rect, INT_MAX, text, unbounded);
     QCOMPARE(unbounded.pixelSize(), 10 + 4 * 2000);
+}
+
+void TestConvertEngine::fitFontToWidthOfNothing_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero-width space") << QStringLiteral("\u200b");
+    QTest::newRow("joiners") << QStringLiteral("\u200d\u2060\u200c");
+    QTest::newRow("byte order marks") << QStringLiteral("\ufeff\ufeff");
+}
+
+// A text with nothing that has width never reaches any target: growing it
+// through 2000 sizes took minutes (every size of every fallback font is
+// looked up) and left a font 8000 pixels tall to draw with.
+void TestConvertEngine::fitFontToWidthOfNothing()
+{
+    QFETCH(QString, text);
+    QImage canvas = filled(64, 64, Qt::white);
+    QPainter painter(&canvas);
+    QFont font(QStringLiteral("DejaVu Sans"), 12);
+    IQConvertEngine::fitFontToWidth(painter, canvas.rect(), 300, text, font);
+    QVERIFY2(font.pixelSize() < 64, qPrintable(QString::number(font.pixelSize())));
+    painter.end();
+
+    IQConvertSettings settings;
+    settings.textEnabled = true;
+    settings.watermarkText = text;
+    settings.textAngle = 30;
+    const QImage source = filled(64, 64, Qt::white);
+    VELLUMIX_COMPARE_IMAGES(IQConvertEngine(&settings).process(source), source, 0);
 }
 
 void TestConvertEngine::scaledStamp_data()
