@@ -86,7 +86,8 @@ class TemporaryBeside
 {
 public:
     // permissions: those of the file it replaces, or -1 for a new file's
-    // (0666 less the umask); the file never has more while it is written.
+    // (what the umask or the folder's default ACL gives); the file never has
+    // more while it is written.
     TemporaryBeside(const QString &folder, int permissions)
         : locked([&] { return QFile::encodeName(saveTemporaryPath(folder)).toStdString(); }, permissions)
     {

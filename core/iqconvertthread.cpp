@@ -73,12 +73,14 @@ struct NamesInUse
 };
 
 // path, or the first of stem_1, stem_2 ... that is free: not taken (see
-// outputNameTaken) and not in use by the batch.
+// outputNameTaken), not in use by the batch, and not a name that a later
+// clean-up could take for a temporary and remove, finished output and all.
 QString firstFree(const QString &path, const QString &folder, const QString &stem, const QString &extension,
                   bool overwrite, const NamesInUse *inUse)
 {
     const auto taken = [&](const QString &candidate) {
-        return outputNameTaken(candidate, overwrite) || (inUse && inUse->contains(candidate));
+        return outputNameTaken(candidate, overwrite) || (inUse && inUse->contains(candidate))
+            || mistakableForTemporary(QFileInfo(candidate).fileName());
     };
     QString free = path;
     for (int n = 1; taken(free); ++n)
@@ -119,12 +121,13 @@ enum class Placing { Placed, NameTaken, Failed };
 // taken. With overwrite a file or a link there is replaced as an entry, never
 // written through; a folder cannot be replaced, and counts as taken. The
 // output, private until now, takes the permissions of the file it replaces,
-// or a new file's.
-Placing putInPlace(const QString &temporary, const QString &path, bool overwrite)
+// or those of a new file of the folder.
+Placing putInPlace(const QString &temporary, const QString &path, bool overwrite, mode_t newFilePermissions)
 {
     if (placingHook())
         placingHook()(path);
-    takePermissionsFor(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
+    takePermissionsFor(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData(),
+                       newFilePermissions);
     const bool moved = overwrite
         ? std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0
         : moveToFreeName(temporary, path);
@@ -276,6 +279,7 @@ void IQConvertThread::run()
         // the batch is placed or gone.
         const BatchTemporaries temporaries(m_options->outputDir);
         context.temporaryStem = temporaries.stem();
+        m_newFilePermissions = temporaries.newFilePermissions();
         context.stop = &m_stop;
         // Outlives the scheduler: jobs still holding a share give it back as
         // they are destroyed.
@@ -352,7 +356,7 @@ bool IQConvertThread::placeUnderFreeName(const QString &temporary, const std::fu
     constexpr int mostNamesTakenMeanwhile = 100;
     for (int tries = 0; tries <= mostNamesTakenMeanwhile; ++tries) {
         const QString path = freeName();
-        const Placing placing = putInPlace(temporary, path, m_options->overwrite);
+        const Placing placing = putInPlace(temporary, path, m_options->overwrite, m_newFilePermissions);
         if (placing == Placing::Failed)
             return false;
         // Written, or taken meanwhile: either way no later try and no later

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <sys/types.h>
 
 class BatchFileJob;
 class BatchOutputOptions;
@@ -118,4 +119,6 @@ private:
     // The entries that show the listed photos, taken as the batch starts: no
     // output goes over another source's, in whatever order files are read.
     std::unique_ptr<const ListedPhotos> m_listed;
+    // What a new file of the output folder gets (see BatchTemporaries).
+    mode_t m_newFilePermissions = 0600;
 };

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -129,6 +130,16 @@ void sweepLocked(const QDir &dir, const QString &name, Sweep &sweep)
 
 } // namespace
 
+bool mistakableForTemporary(const QString &fileName)
+{
+    // Every generation of batch outputs began so and ended in two numbers
+    // and an extension; the other temporaries have no extension at all.
+    static const QRegularExpression batchOutput(QStringLiteral("^\\.vellumix-.*-[0-9]+-[0-9]+\\.[^.]+$"));
+    static const QRegularExpression otherTemporary(
+        QStringLiteral("^\\.(?:gifski|vellumix-save|vellumix-copy)-[^.]*$"));
+    return batchOutput.match(fileName).hasMatch() || otherTemporary.match(fileName).hasMatch();
+}
+
 QString batchTemporaryStem(const QString &folder)
 {
     return folder + QStringLiteral("/.vellumix") + ownerPart() + QLatin1Char('-')
@@ -147,12 +158,15 @@ QString saveTemporaryPath(const QString &folder)
 
 BatchTemporaries::BatchTemporaries(const QString &folder)
     : m_lock(std::make_unique<LockedTemporary>(
-        [&] { return QFile::encodeName(batchTemporaryStem(folder)).toStdString(); }, 0600))
+        [&] { return QFile::encodeName(batchTemporaryStem(folder)).toStdString(); }, -1))
 {
-    // A folder that takes no file takes no outputs either: they fail as they
-    // would have.
+    // A folder that takes no file (or no lock) takes no outputs either: they
+    // fail as they would have.
     m_stem = m_lock->isOpen() ? QFile::decodeName(QByteArray::fromStdString(m_lock->path()))
                               : batchTemporaryStem(folder);
+    struct stat made {};
+    if (m_lock->isOpen() && ::fstat(m_lock->handle(), &made) == 0)
+        m_newFilePermissions = made.st_mode & 0777;
 }
 
 BatchTemporaries::~BatchTemporaries() = default;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <sys/types.h>
 
 class LockedTemporary;
 
@@ -29,11 +30,22 @@ QString copyTemporaryPath(const QString &folder);
 // or digits.
 QString saveTemporaryPath(const QString &folder);
 
+// Whether a file of this name could be taken for a temporary of ours by a
+// clean-up: of this machine or another one sharing the folder, of this
+// version or an older one that judged its names by the process id. A file
+// named so is never ours to give such a name: a later clean-up could remove
+// it. Its name with "_1" added before the extension is not.
+bool mistakableForTemporary(const QString &fileName);
+
 // One batch's claim on its temporary outputs. They wait, whole, for their
 // turn to be named, often many at once (a file of a thousand pages gives a
 // thousand): rather than a lock, and an open descriptor, each, the batch locks
 // one empty file named their stem for as long as it runs. It goes when the
 // object goes, after the outputs.
+//
+// That file is made as any new file of the folder is, and so tells what a
+// new output is to have: the outputs themselves are written private, as any
+// of them may yet replace a private file.
 class BatchTemporaries
 {
 public:
@@ -44,10 +56,14 @@ public:
 
     // See batchTemporaryStem.
     QString stem() const { return m_stem; }
+    // The permission bits that a new file of the folder gets (the umask or
+    // the folder's default ACL applied); 0600 when the folder took no file.
+    mode_t newFilePermissions() const { return m_newFilePermissions; }
 
 private:
     std::unique_ptr<LockedTemporary> m_lock;
     QString m_stem;
+    mode_t m_newFilePermissions = 0600;
 };
 
 // Removes the temporaries in folder that runs of the program on this machine

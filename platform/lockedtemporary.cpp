@@ -38,10 +38,19 @@ int lockWhole(int handle, short type)
 }
 
 // Whether the errno of a lock attempt says that somebody else holds a lock
-// (POSIX allows either value), rather than that no lock can be had here.
+// (POSIX allows either value).
 bool heldByAnother(int error)
 {
     return error == EAGAIN || error == EACCES;
+}
+
+// Whether it says that this file system keeps no locks at all: a network
+// file system mounted without them (ENOLCK), or one that has no lock
+// operation (EOPNOTSUPP). Any other failure (EIO from a server, ENOMEM) says
+// nothing about the folder, only that this lock could not be had now.
+bool noLocksHere(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP; // ENOTSUP is the same value
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -57,25 +66,6 @@ bool stillNamed(const char *path, int handle)
     return ::lstat(path, &named) == 0 && ::fstat(handle, &open) == 0 && sameFile(named, open);
 }
 
-// The umask as the process has it, read without changing it (setting it to
-// read it back would race with other threads creating files); -1 unknown.
-int currentUmask()
-{
-    int mask = -1;
-    if (FILE *status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status)) {
-            unsigned value = 0;
-            if (std::sscanf(line, "Umask: %o", &value) == 1) {
-                mask = int(value & 0777);
-                break;
-            }
-        }
-        std::fclose(status);
-    }
-    return mask;
-}
-
 } // namespace
 
 int replacedPermissions(const char *path)
@@ -86,16 +76,10 @@ int replacedPermissions(const char *path)
     return int(info.st_mode & 0777);
 }
 
-mode_t newFilePermissions()
-{
-    const int mask = currentUmask();
-    return mask < 0 ? mode_t(0600) : mode_t(0666 & ~mask);
-}
-
-bool takePermissionsFor(const char *file, const char *target)
+bool takePermissionsFor(const char *file, const char *target, mode_t newFilePermissions)
 {
     const int replaced = replacedPermissions(target);
-    const mode_t permissions = replaced >= 0 ? mode_t(replaced) : newFilePermissions();
+    const mode_t permissions = replaced >= 0 ? mode_t(replaced) : newFilePermissions;
     const int handle = ::open(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return false;
@@ -107,8 +91,10 @@ bool takePermissionsFor(const char *file, const char *target)
 int createFileWithPermissions(const char *path, int permissions)
 {
     // O_EXCL: an entry at the name, a dangling link included, fails the call.
-    // The umask can only take bits away; fchmod then gives back exactly
-    // those of the file to be replaced, before a byte is written.
+    // The umask, or the folder's default ACL, can only take bits away; fchmod
+    // then gives back exactly those of the file to be replaced, before a byte
+    // is written. A new file's mode is left to the kernel, which knows both:
+    // it gets what any program creating a file there would.
     const mode_t mode = permissions >= 0 ? mode_t(permissions & 0777) : mode_t(0666);
     const int handle = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (handle < 0 || permissions < 0)
@@ -150,6 +136,15 @@ LockedTemporary::LockedTemporary(const std::function<std::string()> &makeName, i
             ::close(handle);
             m_error = EEXIST;
             continue;
+        }
+        // Where locks work but this one failed, an unlocked file would look
+        // left behind to the clean-up of another run, which could remove it
+        // under its writer: no write without it.
+        if (lockError != 0 && !noLocksHere(lockError)) {
+            ::unlink(path.c_str());
+            ::close(handle);
+            m_error = lockError;
+            return;
         }
         m_path = path;
         m_handle = handle;
@@ -196,10 +191,11 @@ LeftTemporary::LeftTemporary(const std::string &path) : m_path(path)
     struct stat info {};
     if (m_handle < 0 || ::fstat(m_handle, &info) != 0 || !S_ISREG(info.st_mode))
         return;
+    // Any other failure tells nothing of the writer: the file stays.
     const int error = lockWhole(m_handle, F_RDLCK);
     if (error == 0)
         m_writer = TemporaryWriter::Gone;
-    else if (!heldByAnother(error))
+    else if (noLocksHere(error))
         m_writer = TemporaryWriter::NoLocks;
 }
 

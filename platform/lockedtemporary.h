@@ -8,15 +8,32 @@
 // photo is never readable by others, not even while its new content is
 // written.
 //
+// A new file gets what the folder gives any new file: it is created with
+// 0666 and the kernel applies the umask, or the folder's default ACL in its
+// place. Nothing here reads the umask.
+//
 // Every temporary of ours is locked by its writer for as long as it exists:
 // an open-file-description lock (F_OFD_SETLK) on the whole file. Such a lock
 // belongs to the open file, not to the process: it conflicts within one
-// process as well, no other descriptor of the file can drop it, it goes with
-// the writer however the writer ends, and network file systems carry it to
-// the server. The clean-up of a later run removes a temporary only when it
-// can take that lock itself: then no writer is left, wherever the writer ran
-// (in another pid namespace, on a machine of the same name) and whatever its
+// process as well, no other descriptor of the file can drop it, and it goes
+// with the writer however the writer ends. The clean-up of a later run
+// removes a temporary only when it can take that lock itself: then no writer
+// on this machine is left, whatever its pid namespace and whatever its
 // process id names now.
+//
+// A lock reaches other machines only where the file system carries it to
+// the server: NFS with its lock service (or version 4) and CIFS with
+// byte-range locks do; sshfs, NFS mounted "nolock" and CIFS mounted "nobrl"
+// keep it on the machine that took it. There a writer on another machine
+// that has the same name is not seen, and the clean-up may remove its
+// temporary (the clean-up leaves other machines' names alone).
+//
+// Taking a lock fails in three ways. Held by another: the file is somebody
+// else's. No locks on this file system (ENOLCK, EOPNOTSUPP): the temporary is
+// written unlocked, and the clean-up removes nothing in that folder, as it
+// cannot tell a live writer's file there. Anything else: the write fails
+// (an unlocked file where locks work would look left behind), and the
+// clean-up leaves that file alone.
 
 #include <functional>
 #include <string>
@@ -29,18 +46,17 @@
 // the file it replaces did.
 int replacedPermissions(const char *path);
 
-// The permission bits of a new file: 0666 less the umask, read without
-// changing it. Where the process cannot tell its umask (no /proc), 0600.
-mode_t newFilePermissions();
-
 // Gives the file `file` (ours, opened without following a link) the
 // permission bits a file taking the name `target` is to have: those of the
-// regular file there (see replacedPermissions), or else a new file's.
-bool takePermissionsFor(const char *file, const char *target);
+// regular file there (see replacedPermissions), or else newFilePermissions,
+// which the caller learnt from a file it created in that folder with
+// createFileWithPermissions(path, -1).
+bool takePermissionsFor(const char *file, const char *target, mode_t newFilePermissions);
 
 // Creates a regular file at path that was not there (never through a link),
 // open for writing, with no more permission than `permissions` allow and then
-// exactly those; -1 makes the permissions a new file's (the umask applied).
+// exactly those; -1 makes the permissions a new file's (0666 with the umask or
+// the folder's default ACL applied, as for any program's new file).
 // Returns the descriptor, or -1 with errno set.
 int createFileWithPermissions(const char *path, int permissions);
 
@@ -58,7 +74,8 @@ public:
     // The moment between creating and locking is covered: a file that a
     // clean-up took meanwhile is left to it and another name is tried. On a
     // file system without locks the file is written unlocked (and no
-    // clean-up removes anything there).
+    // clean-up removes anything there); a lock that fails otherwise fails
+    // the creation, its errno in error().
     LockedTemporary(const std::function<std::string()> &makeName, int permissions);
     // Removes the file, unless it took another name, and only then lets the
     // lock go.
@@ -93,7 +110,7 @@ private:
 // What the clean-up finds out about a temporary's writer.
 enum class TemporaryWriter {
     Gone,      // the clean-up holds the lock now: nobody writes the file
-    Present,   // a writer holds its lock (or the file cannot be looked at)
+    Present,   // a writer holds its lock (or the file or its lock cannot be had)
     NoLocks,   // the file system takes no locks: nothing can be told
 };
 

@@ -9,6 +9,7 @@
 #include "iqgifskisavinghelper.h"
 #include "declaredsize.h"
 #include "exifjpeg.h"
+#include "filemodes.h"
 #include "fixturebytes.h"
 #include "iconfiles.h"
 #include "imagesequencereader.h"
@@ -936,17 +937,6 @@ void TestConvertThread::everyNameTakenAtTheMove()
         QCOMPARE(testsupport::fileBytes(QDir(out).filePath(entry)), QByteArray("occupant"));
 }
 
-namespace {
-
-// The permission bits of an entry, a link not followed; -1 when there is none.
-int permissionsOf(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
-
-} // namespace
-
 void TestConvertThread::permissions_data()
 {
     QTest::addColumn<int>("threads");
@@ -954,28 +944,36 @@ void TestConvertThread::permissions_data()
     QTest::addColumn<int>("before"); // the mode of a file at photo.<ext>, -1 for none
     QTest::addColumn<bool>("overwrite");
     QTest::addColumn<QString>("written");
-    QTest::addColumn<int>("after"); // -1 for a new file's (the umask applied)
+    QTest::addColumn<int>("after"); // -1: what any program's new file there gets
+    QTest::addColumn<int>("umask"); // -1: the process's own
+    QTest::addColumn<bool>("defaultAcl"); // the output folder has one (see giveDefaultAcl)
 
-    const QList<std::tuple<QString, int, bool, QString, int>> cases{
-        {"private file replaced", 0600, true, "photo", 0600},
-        {"set-group-id file replaced", 02640, true, "photo", 0640},
-        {"new file", -1, true, "photo", -1},
-        {"private file beside", 0600, false, "photo_1", -1},
+    const QList<std::tuple<QString, int, bool, QString, int, int, bool>> cases{
+        {"private file replaced", 0600, true, "photo", 0600, -1, false},
+        {"set-group-id file replaced", 02640, true, "photo", 0640, -1, false},
+        {"new file", -1, true, "photo", -1, -1, false},
+        {"private file beside", 0600, false, "photo_1", -1, -1, false},
+        {"new file, umask 077", -1, true, "photo", -1, 077, false},
+        {"new file, umask 002", -1, true, "photo", -1, 002, false},
+        // The ACL, not the umask, decides a new file's mode there; and a
+        // mode set afterwards rewrites the ACL's mask.
+        {"new file, folder with a default ACL", -1, true, "photo", -1, 022, true},
+        {"private file replaced, folder with a default ACL", 0600, true, "photo", 0600, 022, true},
     };
     for (int threads : threadCounts) {
         for (int format = OutputJpeg; format <= OutputWebp; ++format) {
-            for (const auto &[name, before, overwrite, written, after] : cases) {
+            for (const auto &[name, before, overwrite, written, after, umask, defaultAcl] : cases) {
                 newRow(outputFormatExtension(format) + QStringLiteral(", ") + name, threads)
-                    << format << before << overwrite << written << after;
+                    << format << before << overwrite << written << after << umask << defaultAcl;
             }
         }
     }
 }
 
 // An output that replaces a file keeps the file's permission bits, set-id
-// bits dropped; a new one has a new file's. While it waits to be put in place
-// no output is open to anybody but its owner, for it may yet replace a
-// private file.
+// bits dropped; a new one has what any program's new file in that folder
+// gets, ACL included. While it waits to be put in place no output is open to
+// anybody but its owner, for it may yet replace a private file.
 void TestConvertThread::permissions()
 {
     QFETCH(int, threads);
@@ -984,10 +982,15 @@ void TestConvertThread::permissions()
     QFETCH(bool, overwrite);
     QFETCH(QString, written);
     QFETCH(int, after);
+    QFETCH(int, umask);
+    QFETCH(bool, defaultAcl);
 
     QTemporaryDir dir;
     const QString out = outputFolder(dir);
     QVERIFY(!out.isEmpty());
+    if (defaultAcl && !testsupport::giveDefaultAcl(out))
+        QSKIP("the file system takes no ACLs");
+    const testsupport::ScopedUmask mask(umask >= 0 ? mode_t(umask) : testsupport::currentUmask());
     const QString extension = outputFormatExtension(format);
     const QString older = QDir(out).filePath(QStringLiteral("photo.") + extension);
     if (before >= 0) {
@@ -1001,8 +1004,10 @@ void TestConvertThread::permissions()
     QStringList exposed;
     IQConvertThread::setPlacingHook([&](const QString &) {
         for (const QString &entry : testsupport::folderEntries(out)) {
-            const int mode = permissionsOf(QDir(out).filePath(entry));
-            if (entry.startsWith(QLatin1Char('.')) && (mode & 077) != 0)
+            // The batch's own empty file holds nothing to see.
+            const QString path = QDir(out).filePath(entry);
+            const int mode = testsupport::accessOf(path).mode;
+            if (entry.startsWith(QLatin1Char('.')) && QFileInfo(path).size() > 0 && (mode & 077) != 0)
                 exposed << entry + QStringLiteral(" %1").arg(mode, 0, 8);
         }
     });
@@ -1013,11 +1018,12 @@ void TestConvertThread::permissions()
     QCOMPARE(exposed, QStringList());
     const QString output = QDir(out).filePath(written + QLatin1Char('.') + extension);
     verifyColours(out, {written + QLatin1Char('.') + extension + QStringLiteral("=red")});
-    const mode_t umask = ::umask(0);
-    ::umask(umask);
-    QCOMPARE(QString::number(permissionsOf(output), 8), QString::number(after >= 0 ? after : 0666 & ~umask, 8));
+    if (after >= 0)
+        QCOMPARE(QString::number(testsupport::accessOf(output).mode, 8), QString::number(after, 8));
+    else
+        QCOMPARE(testsupport::accessOf(output).text(), testsupport::touchedIn(out).text());
     if (output != older && before >= 0)
-        QCOMPARE(QString::number(permissionsOf(older), 8), QString::number(before, 8));
+        QCOMPARE(QString::number(testsupport::accessOf(older).mode, 8), QString::number(before, 8));
 }
 
 void TestConvertThread::orientation_data()

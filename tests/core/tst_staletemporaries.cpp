@@ -353,6 +353,8 @@ class TestStaleTemporaries : public QObject
 private slots:
     void removedWhenWritingStarts_data();
     void removedWhenWritingStarts();
+    void outputNamedLikeTemporary_data();
+    void outputNamedLikeTemporary();
     void everyTemporaryIsLocked_data();
     void everyTemporaryIsLocked();
     void writerInAnotherPidNamespace_data();
@@ -362,18 +364,25 @@ private slots:
 void TestStaleTemporaries::removedWhenWritingStarts_data()
 {
     QTest::addColumn<QString>("writer");
-    QTest::addColumn<bool>("locks"); // the file system takes locks
-    QTest::newRow("batch") << "batch" << true;
-    QTest::newRow("save as") << "save as" << true;
-    QTest::newRow("icon composer") << "icon" << true;
-    // Nothing tells a live writer's file there: nothing goes.
-    QTest::newRow("save as, file system without locks") << "save as" << false;
+    QTest::addColumn<int>("lockError"); // what every lock fails with; 0: none
+    QTest::newRow("batch") << "batch" << 0;
+    QTest::newRow("save as") << "save as" << 0;
+    QTest::newRow("icon composer") << "icon" << 0;
+    // Nothing tells a live writer's file there: nothing goes, and the file
+    // is written unlocked.
+    QTest::newRow("save as, file system without locks") << "save as" << ENOLCK;
+    QTest::newRow("save as, file system without a lock operation") << "save as" << EOPNOTSUPP;
+    // Locks work there, but this one could not be had: an unlocked file
+    // would look left behind to another run, so nothing is written.
+    QTest::newRow("batch, lock failing otherwise") << "batch" << EIO;
+    QTest::newRow("save as, lock failing otherwise") << "save as" << EIO;
+    QTest::newRow("icon composer, lock failing otherwise") << "icon" << EIO;
 }
 
 void TestStaleTemporaries::removedWhenWritingStarts()
 {
     QFETCH(QString, writer);
-    QFETCH(bool, locks);
+    QFETCH(int, lockError);
     TemporaryFolder folder;
     QVERIFY(folder.locksHeld());
     QTemporaryDir sources;
@@ -381,27 +390,84 @@ void TestStaleTemporaries::removedWhenWritingStarts()
     QVERIFY(!source.isEmpty());
 
     QString output;
+    bool written = false;
     {
-        const LockFailure lockFailure(locks ? 0 : ENOLCK);
+        const LockFailure lockFailure(lockError);
         if (writer == "batch") {
-            QVERIFY(batch(source, folder.folder()));
+            written = batch(source, folder.folder());
             output = "source.png";
         } else if (writer == "save as") {
-            QVERIFY(saveAs(source, folder.folder(), "saved"));
+            written = saveAs(source, folder.folder(), "saved");
             output = "saved.png";
         } else {
-            QVERIFY(composeIcon(folder.folder(), "icon"));
+            written = composeIcon(folder.folder(), "icon");
             output = "icon.ico";
         }
     }
 
-    QCOMPARE(folder.entries(), folder.expectedEntries({output}, locks));
-    QVERIFY(!QImage(QDir(folder.folder()).filePath(output)).isNull());
+    const bool writes = lockError != EIO;
+    QCOMPARE(written, writes);
+    QCOMPARE(folder.entries(), folder.expectedEntries(writes ? QStringList{output} : QStringList(), lockError == 0));
+    if (writes)
+        QVERIFY(!QImage(QDir(folder.folder()).filePath(output)).isNull());
     QCOMPARE(fileBytes(folder.outsideFile()), QByteArray("outside"));
     for (const Fixture &fixture : fixtures()) {
-        if (fixture.kind == Entry::File && !(fixture.removed && locks))
+        if (fixture.kind == Entry::File && !(fixture.removed && lockError == 0))
             QCOMPARE(fileBytes(QDir(folder.folder()).filePath(folder.named(fixture.name))), QByteArray("left over"));
     }
+}
+
+void TestStaleTemporaries::outputNamedLikeTemporary_data()
+{
+    QTest::addColumn<QString>("source"); // the photo's name
+    QTest::addColumn<QString>("prefix"); // the rename prefix; none: no renaming
+    // %stem is a batch's stem, as the batch that wrote it names its file.
+    QTest::newRow("from the photo's own name") << "%stem-0-0.png" << QString();
+    QTest::newRow("from the prefix") << "0-0.png" << "%stem-";
+}
+
+// A batch output whose name would look like a temporary of another batch
+// (one that runs while it is written, and is killed later) is a finished
+// file all the same: the clean-up of a later Save As leaves it.
+void TestStaleTemporaries::outputNamedLikeTemporary()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, prefix);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const ChildProcess gone(true);
+    const QString stem = ".vellumix-" + temporaryHostName() + "-" + gone.id() + "-3fa9c01d";
+    const QString stemPath = QDir(out).filePath(stem);
+    writeFile(stemPath, QByteArray());
+    const int otherBatch = lockAsWriter(stemPath);
+    QVERIFY(otherBatch >= 0);
+    const QString photo = dir.filePath("src/" + source.replace("%stem", stem));
+    QVERIFY(QDir().mkpath(dir.filePath("src")));
+    QVERIFY(QFile::copy(writeSource(dir), photo));
+
+    IQConvertSettings settings;
+    settings.renameEnabled = !prefix.isEmpty();
+    settings.renamePrefix = prefix.replace("%stem", stem);
+    BatchOutputOptions options;
+    options.outputDir = out;
+    options.format = OutputPng;
+    IQConvertThread worker({photo}, &settings, &options, new IQConvertEngine(&settings));
+    worker.setThreadCount(1);
+    worker.run();
+    QStringList outputs = folderEntries(out);
+    outputs.removeOne(stem);
+    QCOMPARE(outputs.size(), 1);
+
+    ::close(otherBatch); // that batch is killed
+    QVERIFY(saveAs(photo, out, "saved"));
+    QVERIFY(!QImage(QDir(out).filePath(outputs.first())).isNull());
+    QStringList expected = outputs + QStringList{"saved.png"};
+    expected.sort();
+    QStringList entries = folderEntries(out);
+    entries.sort();
+    QCOMPARE(entries, expected);
 }
 
 void TestStaleTemporaries::everyTemporaryIsLocked_data()

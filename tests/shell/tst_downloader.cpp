@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "downloader.h"
+#include "filemodes.h"
 #include "fixturebytes.h"
 #include "messageboxanswers.h"
 #include "testfiles.h"
@@ -133,6 +134,8 @@ private slots:
 
     void download_data();
     void download();
+    void partNeverOpenerThanDownload_data();
+    void partNeverOpenerThanDownload();
     void downloadFails_data();
     void downloadFails();
     void halfwayThenMandatoryCancel_data();
@@ -379,6 +382,65 @@ void TestDownloader::download()
              QStringList{QStringLiteral("<h3>In order to install the update, you may need to quit the application.</h3>")});
     QVERIFY(!downloader.isVisible());
     QCOMPARE(m_quits, 0);
+}
+
+void TestDownloader::partNeverOpenerThanDownload_data()
+{
+    QTest::addColumn<bool>("privateFileAtName");
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<bool>("defaultAcl"); // see testsupport::giveDefaultAcl
+    QTest::newRow("new file") << false << 022 << false;
+    QTest::newRow("new file, umask 077") << false << 077 << false;
+    QTest::newRow("new file, folder with a default ACL") << false << 022 << true;
+    QTest::newRow("a private file at the name") << true << 022 << false;
+    QTest::newRow("a private file at the name, folder with a default ACL") << true << 022 << true;
+}
+
+// Caught halfway, the ".part" file lets nobody do more than the finished
+// download will; that keeps a replaced file's permission bits, or gets what
+// any program's new file in the folder gets.
+void TestDownloader::partNeverOpenerThanDownload()
+{
+    QFETCH(bool, privateFileAtName);
+    QFETCH(int, umask);
+    QFETCH(bool, defaultAcl);
+
+    QVERIFY(QDir().mkpath(folder()));
+    if (defaultAcl && !testsupport::giveDefaultAcl(folder()))
+        QSKIP("the file system takes no ACLs");
+    const testsupport::ScopedUmask mask{mode_t(umask)};
+    const QString path = folder() + QStringLiteral("/setup.bin");
+    if (privateFileAtName) {
+        QVERIFY(fixtures::bytes::writeFile(path, "old"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+    const testsupport::FileAccess finished =
+        privateFileAtName ? testsupport::FileAccess{0600, {}} : testsupport::touchedIn(folder());
+
+    const QByteArray content = randomBytes(300 * 1024 + 7);
+    TestHttpServer server;
+    TestHttpServer::Response file;
+    file.body = content;
+    file.pauseAt = content.size() / 2;
+    server.serve("/setup.bin", file);
+    Downloader downloader;
+    prepare(downloader, content);
+    QSignalSpy finishedSignal(&downloader, &Downloader::downloadFinished);
+    MessageBoxAnswers boxes({QMessageBox::Cancel});
+    downloader.startDownload(server.url("/setup.bin"));
+
+    const QString part = folder() + QStringLiteral("/setup.bin.part");
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part).size(), qint64(content.size() / 2), 30000);
+    const testsupport::FileAccess halfway = testsupport::accessOf(part);
+    QVERIFY2(!halfway.allowsMoreThan(finished), qPrintable(halfway.text() + " against " + finished.text()));
+
+    server.release();
+    QTRY_COMPARE_WITH_TIMEOUT(finishedSignal.size(), 1, 30000);
+    QVERIFY(testsupport::fileBytes(path) == content);
+    if (privateFileAtName)
+        QCOMPARE(QString::number(testsupport::accessOf(path).mode, 8), QStringLiteral("600"));
+    else
+        QCOMPARE(testsupport::accessOf(path).text(), testsupport::touchedIn(folder()).text());
 }
 
 void TestDownloader::downloadFails_data()
