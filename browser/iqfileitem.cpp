@@ -59,3 +59,13 @@ void IQFileItem::setListedIdentity(const FileIdentity &listed)
 {
     identity = listed;
 }
+
+QString IQFileItem::listedCanonicalPath() const
+{
+    return canonicalPath;
+}
+
+void IQFileItem::setListedCanonicalPath(const QString &path)
+{
+    canonicalPath = path;
+}

@@ -27,10 +27,15 @@ public:
     // not be looked at. A rename in place keeps it.
     std::optional<FileIdentity> listedIdentity() const;
     void setListedIdentity(const FileIdentity &identity);
+    // Where the path led, links followed, when the item was listed or last
+    // renamed; empty when it led nowhere.
+    QString listedCanonicalPath() const;
+    void setListedCanonicalPath(const QString &path);
 
 private:
     QString itemId;
     QString itemPath;
     QDateTime itemAdded;
     std::optional<FileIdentity> identity;
+    QString canonicalPath;
 };

@@ -36,7 +36,7 @@ qsizetype sharedStart(const QString &a, const QString &b)
 // Where the new text that ends at cursor began, at the latest. What came
 // before it is the start both texts share, and it is at least as long as
 // the text grew; of the two bounds the lower is the closer one.
-qsizetype insertionStart(const QString &before, const QString &after, qsizetype cursor)
+qsizetype latestInsertionStart(const QString &before, const QString &after, qsizetype cursor)
 {
     const qsizetype grown = std::max<qsizetype>(after.size() - before.size(), 0);
     qsizetype start = std::clamp<qsizetype>(std::min(sharedStart(before, after), cursor - grown), 0, cursor);
@@ -44,6 +44,27 @@ qsizetype insertionStart(const QString &before, const QString &after, qsizetype 
     if (start > 0 && start < after.size() && after.at(start - 1).isHighSurrogate() && after.at(start).isLowSurrogate())
         --start;
     return start;
+}
+
+// True when taking replaced out of before and putting what ends at cursor
+// in its place gives after: the texts agree before the span and after the
+// new text.
+bool explainsEdit(const TextSpan &replaced, const QString &before, const QString &after, qsizetype cursor)
+{
+    if (replaced.from < 0 || replaced.to < replaced.from || replaced.to > before.size() || replaced.from > cursor)
+        return false;
+    const QStringView was(before);
+    const QStringView now(after);
+    return was.size() - replaced.to == now.size() - cursor && was.left(replaced.from) == now.left(replaced.from)
+           && was.mid(replaced.to) == now.mid(cursor);
+}
+
+qsizetype insertionStart(const QString &before, const QString &after, qsizetype cursor,
+                         const std::optional<TextSpan> &replaced)
+{
+    if (replaced && explainsEdit(*replaced, before, after, cursor))
+        return replaced->from;
+    return latestInsertionStart(before, after, cursor);
 }
 
 } // namespace
@@ -55,12 +76,13 @@ QString cutToWidth(const QString &text, int width)
     return text.left(characterEndAtOrBefore(text, width));
 }
 
-TextSpan fieldOverflow(const QString &before, const QString &after, qsizetype cursor, int width)
+TextSpan fieldOverflow(const QString &before, const QString &after, qsizetype cursor, int width,
+                       std::optional<TextSpan> replaced)
 {
     if (after.size() <= width)
         return {};
     cursor = std::clamp<qsizetype>(cursor, 0, after.size());
-    const qsizetype start = insertionStart(before, after, cursor);
+    const qsizetype start = insertionStart(before, after, cursor, replaced);
     const qsizetype rest = after.size() - cursor; // what stood after the insertion
     const qsizetype room = qsizetype(width) - start - rest;
     if (room < 0)

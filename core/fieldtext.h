@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Texts kept to a field's length. Lengths count UTF-16 code units, as the
 // edits do; a cut falls only where a character as a reader sees it ends (a
 // grapheme cluster: a letter with its accents, a surrogate pair, an emoji
@@ -27,4 +29,12 @@ struct TextSpan
 // that fits and ends where a character ends stays; nothing when after fits.
 // Should before itself be longer than width, the whole text is cut as
 // cutToWidth does.
-TextSpan fieldOverflow(const QString &before, const QString &after, qsizetype cursor, int width);
+//
+// replaced is the span of before that the edit took the place of (its
+// selection, or an empty span at its cursor), where the edit can tell it.
+// Without it, where the new text began is worked out from the two texts,
+// which cannot tell a selected "e" pasted over with "é" from an accent put
+// after the "e": the first must not keep the pasted "e" alone. A span that
+// does not fit the two texts is not used.
+TextSpan fieldOverflow(const QString &before, const QString &after, qsizetype cursor, int width,
+                       std::optional<TextSpan> replaced = std::nullopt);

@@ -10,8 +10,8 @@
 namespace {
 
 // Without a width, any length goes. With one, it keeps the text it last
-// accepted, which is what the next typing or paste went into: one such
-// validator per edit.
+// accepted, which is what the next typing or paste went into, and the
+// selection or cursor that edit replaces: one such validator per edit.
 class FileNameValidator : public QValidator
 {
 public:
@@ -32,7 +32,7 @@ public:
         if (width < 0)
             return Acceptable;
         // The edit takes over a text changed here, cursor included.
-        const TextSpan cut = fieldOverflow(accepted, input, pos, width);
+        const TextSpan cut = fieldOverflow(accepted, input, pos, width, replaced);
         if (!cut.isEmpty()) {
             input.remove(cut.from, cut.to - cut.from);
             if (pos > cut.from)
@@ -42,10 +42,21 @@ public:
         return Acceptable;
     }
 
+    void setReplaced(const TextSpan &span) { replaced = span; }
+
 private:
     const int width;
     mutable QString accepted;
+    TextSpan replaced;
 };
+
+// What the edit's next typing or paste takes the place of.
+TextSpan selectedSpan(const QLineEdit *edit)
+{
+    if (!edit->hasSelectedText())
+        return {edit->cursorPosition(), edit->cursorPosition()};
+    return {edit->selectionStart(), edit->selectionStart() + edit->selectionLength()};
+}
 
 } // namespace
 
@@ -57,5 +68,14 @@ QValidator *createFileNameValidator(QObject *parent)
 void makeFileNameField(QLineEdit *edit, int width)
 {
     edit->setMaxLength(32767); // QLineEdit's own default, the largest it takes
-    edit->setValidator(new FileNameValidator(edit, width, edit->text()));
+    auto *validator = new FileNameValidator(edit, width, edit->text());
+    // By the time the validator sees an edit's text the selection it
+    // replaced is gone, and the two texts alone cannot always tell where the
+    // new text began; the selection is noted here as it changes. The edit
+    // tells of a change only after its validator has seen the text.
+    const auto noteSelection = [edit, validator] { validator->setReplaced(selectedSpan(edit)); };
+    QObject::connect(edit, &QLineEdit::selectionChanged, validator, noteSelection);
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, validator, noteSelection);
+    noteSelection();
+    edit->setValidator(validator);
 }

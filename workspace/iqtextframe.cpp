@@ -7,6 +7,7 @@
 #include <QIntValidator>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -67,6 +68,11 @@ void IQTextFrame::setupFrame()
     ui->opacityValueLabel->setText(QString::number(opacity));
 
     ui->fontComboBox->setEditable(false);
+
+    // The document tells where a change began before the edit tells that its
+    // text changed; the two texts alone cannot always tell it (cutToField).
+    connect(ui->plainTextEdit->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int) { lastReplaced = {position, position + removed}; });
 
     ui->sizeComboBox->addItem(tr("IDS_AUTO"));
     ui->sizeComboBox->addItem(tr("IDS_FREE"));
@@ -159,7 +165,7 @@ bool IQTextFrame::cutToField()
 {
     QPlainTextEdit *edit = ui->plainTextEdit;
     const TextSpan cut = fieldOverflow(settings->watermarkText, edit->toPlainText(), edit->textCursor().position(),
-                                       FieldWidths::watermarkText);
+                                       FieldWidths::watermarkText, lastReplaced);
     if (cut.isEmpty())
         return false;
     const QSignalBlocker quiet(edit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fieldtext.h"
 #include "iqbatchmoduleframe.h"
 
 #include <QColor>
@@ -47,5 +48,8 @@ private:
     // The alpha a colour picked in the chooser gets: the chooser knows no
     // opacity of its own.
     int opacity = 255;
+    // What the text edit's latest change took the place of, as its document
+    // told it.
+    TextSpan lastReplaced;
     Ui::IQTextFrame *ui;
 };

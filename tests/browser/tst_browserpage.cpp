@@ -37,6 +37,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include <unistd.h>
@@ -292,7 +293,9 @@ void TestBrowserPage::startAddAndRemoveAll()
 void TestBrowserPage::duplicates_data()
 {
     QTest::addColumn<QStringList>("listed");
-    QTest::addColumn<QStringList>("moved"); // then, when given: renamed from the first name to the second
+    // then, when given: renamed from the first name to the second, over a
+    // file there as an editor's save replaces it
+    QTest::addColumn<QStringList>("moved");
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("expected");
 
@@ -321,6 +324,11 @@ void TestBrowserPage::duplicates_data()
     QTest::newRow("a listed file under the name it was moved to")
         << QStringList{"b.png"} << QStringList{"b.png", "moved.png"} << QStringList{"moved.png"}
         << QStringList{"b.png", "moved.png"};
+    // The listed path names a new file (another inode) that the link leads to.
+    QTest::newRow("a link to a listed file replaced since")
+        << QStringList{"b.png"} << QStringList{"c.png", "b.png"} << QStringList{"link.png"} << QStringList{"b.png"};
+    QTest::newRow("the replaced target of a listed link")
+        << QStringList{"link.png"} << QStringList{"c.png", "b.png"} << QStringList{"b.png"} << QStringList{"link.png"};
     QTest::newRow("a missing file, compared by its path")
         << QStringList{"gone.png"} << none << QStringList{"./gone.png", "gone2.png"}
         << QStringList{"gone.png", "gone2.png"};
@@ -352,7 +360,9 @@ void TestBrowserPage::duplicates()
     QVERIFY(shown.exposed);
     shown.page->addFiles(paths(listed));
     if (!moved.isEmpty())
-        QVERIFY(folder.rename(moved.at(0), moved.at(1)));
+        QCOMPARE(std::rename(QFile::encodeName(folder.filePath(moved.at(0))).constData(),
+                             QFile::encodeName(folder.filePath(moved.at(1))).constData()),
+                 0);
     shown.page->addFiles(paths(added));
     QCOMPARE(shown.tileNames(), expected);
     QCOMPARE(shown.countText(), QStringLiteral("%1 Photo(s)").arg(expected.size()));

@@ -6,8 +6,10 @@
 #include "iqrotateframe.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextBoundaryFinder>
 
 using namespace testsupport;
 
@@ -22,6 +24,28 @@ FrameUnderTest makeFrame(const QString &frameClass)
     if (frameClass == QLatin1String("IQRotateFrame"))
         return FrameUnderTest::make<IQRotateFrame>();
     qFatal("no frame class %s", qPrintable(frameClass));
+}
+
+// Presses the keys QKeySequence spells ("End, Shift+Left"), one after another.
+void pressKeys(QWidget *control, const QString &keys)
+{
+    const QKeySequence sequence = QKeySequence::fromString(keys);
+    for (int i = 0; i < sequence.count(); ++i)
+        QTest::keyClick(control, sequence[i].key(), sequence[i].keyboardModifiers());
+}
+
+// Types text one key per character as a reader sees it: an input method or
+// an emoji keyboard gives an emoji with its skin tone in one key.
+void typeCharacters(QWidget *control, const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0, to = finder.toNextBoundary(); to > from; from = to, to = finder.toNextBoundary()) {
+        const QString character = text.mid(from, to - from);
+        if (character.size() == 1)
+            typeText(control, character);
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, character, Qt::NoModifier);
+    }
 }
 
 // Records whose every field of one group differs from the defaults.
@@ -452,6 +476,7 @@ void TestOptionFrames::nameLengthLimits_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("stored"); // in the record loaded first
+    QTest::addColumn<QString>("keys");   // pressed first, as QKeySequence spells them
     QTest::addColumn<bool>("paste");     // else typed key by key
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("expected");
@@ -460,20 +485,36 @@ void TestOptionFrames::nameLengthLimits_data()
     const QString full32(32, u'n');
     const QString full64(64, u'n');
     const QString xyz = QStringLiteral("xyz");
-    QTest::newRow("prefix, 33rd typed") << "prefixEdit" << QString() << false << full32 + xyz << full32 << 32;
-    QTest::newRow("suffix, 33rd typed") << "suffixEdit" << QString() << false << full32 + xyz << full32 << 32;
-    QTest::newRow("new name, 65th typed") << "newNameEdit" << QString() << false << full64 + xyz << full64 << 64;
-    QTest::newRow("prefix, pasted") << "prefixEdit" << QString() << true << full32 + xyz << full32 << 1;
-    QTest::newRow("new name, pasted") << "newNameEdit" << QString() << true << full64 + xyz << full64 << 1;
+    const QString none;
+    QTest::newRow("prefix, 33rd typed") << "prefixEdit" << QString() << none << false << full32 + xyz << full32 << 32;
+    QTest::newRow("suffix, 33rd typed") << "suffixEdit" << QString() << none << false << full32 + xyz << full32 << 32;
+    QTest::newRow("new name, 65th typed") << "newNameEdit" << QString() << none << false << full64 + xyz << full64
+                                          << 64;
+    QTest::newRow("prefix, pasted") << "prefixEdit" << QString() << none << true << full32 + xyz << full32 << 1;
+    QTest::newRow("new name, pasted") << "newNameEdit" << QString() << none << true << full64 + xyz << full64 << 1;
     // The accent would leave a bare "e" at the end.
     QTest::newRow("suffix, an accented letter pasted across the end")
-        << "suffixEdit" << QString(31, u'n') << true << QStringLiteral("e\u0301") << QString(31, u'n') << 0;
+        << "suffixEdit" << QString(31, u'n') << none << true << QStringLiteral("e\u0301") << QString(31, u'n') << 0;
+    // A selection replaced that starts as the new text does: the new text
+    // still begins where the selection did, and its first character, which
+    // does not fit whole, goes with the selection.
+    QTest::newRow("suffix, an accented letter pasted over the plain one")
+        << "suffixEdit" << QString(31, u'n') + "e" << "End, Shift+Left" << true << QStringLiteral("e\u0301")
+        << QString(31, u'n') << 1;
+    const QString thumb = QStringLiteral("\U0001F44D");
+    QTest::newRow("suffix, a toned emoji typed over the plain one")
+        << "suffixEdit" << QString(30, u'n') + thumb << "End, Shift+Left" << false << thumb + "\U0001F3FD"
+        << QString(30, u'n') << 1;
+    QTest::newRow("new name, pasted over two letters in the middle, the second cut from its accent")
+        << "newNameEdit" << "ab" + QString(62, u'n') << "Home, Right, Shift+Right, Shift+Right" << true
+        << QStringLiteral("bn\u0301") << "ab" + QString(61, u'n') << 1;
 }
 
 void TestOptionFrames::nameLengthLimits()
 {
     QFETCH(QString, edit);
     QFETCH(QString, stored);
+    QFETCH(QString, keys);
     QFETCH(bool, paste);
     QFETCH(QString, argument);
     QFETCH(QString, expected);
@@ -484,11 +525,16 @@ void TestOptionFrames::nameLengthLimits()
     IQConvertSettings settings;
     renameField(settings, edit) = stored;
     f.load(&settings);
+    auto *lineEdit = f.control<QLineEdit>(edit);
+    pressKeys(lineEdit, keys);
     ReportSpy spy(f.frame.get());
 
-    applyInput(f.control(edit), paste ? Input::Paste : Input::Type, argument);
+    if (paste)
+        applyInput(lineEdit, Input::Paste, argument);
+    else
+        typeCharacters(lineEdit, argument);
 
-    QCOMPARE(f.control<QLineEdit>(edit)->text(), expected);
+    QCOMPARE(lineEdit->text(), expected);
     QCOMPARE(renameField(settings, edit), expected);
     QCOMPARE(spy.count(), reports);
 }

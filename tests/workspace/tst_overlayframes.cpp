@@ -1120,6 +1120,10 @@ void TestOverlayFrames::textKeepsToItsField_data()
     QTest::newRow("pasted accented letters, the whole ones that fit stay")
         << QString(997, u'a') << 997 << 0 << Input::Paste << accented.repeated(3) << QString(997, u'a') + accented
         << 1;
+    // The selected "e" goes, and the pasted one with it: it does not fit with
+    // its accent.
+    QTest::newRow("pasted accented letter over the plain one at the end")
+        << QString(999, u'a') + "e" << 999 << 1 << Input::Paste << accented << QString(999, u'a') << 1;
     QTest::newRow("typed accent onto the last letter of 1000")
         << QString(999, u'a') + "e" << 1000 << 0 << Input::Type << "\u0301" << QString(999, u'a') + "e" << 0;
     QTest::newRow("pasted flag into the middle, half of it fits")
