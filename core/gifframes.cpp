@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <limits>
+
 namespace {
 
 constexpr int headerSize = 6 + 7; // signature and version, logical screen descriptor
@@ -69,34 +71,60 @@ private:
 
 GifFrames gifFrames(QIODevice &file)
 {
-    GifFrames frames;
-    if (!file.seek(0))
-        return frames;
-    const QByteArray header = file.read(headerSize);
-    if (!header.startsWith("GIF87a") && !header.startsWith("GIF89a"))
-        return frames;
-    Blocks blocks(file);
-    if (header.size() != headerSize || !blocks.skip(colourTableSize(quint8(header.at(10))))) {
-        frames.cut = true;
-        return frames;
+    return GifFrameWalk(file).walkTo(std::numeric_limits<int>::max());
+}
+
+bool GifFrameWalk::frameWhole(int frame)
+{
+    const GifFrames &frames = walkTo(frame);
+    return frame < frames.whole || !frames.framesLost();
+}
+
+const GifFrames &GifFrameWalk::walkTo(int frame)
+{
+    while (!m_ended && m_frames.whole <= frame)
+        step();
+    return m_frames;
+}
+
+void GifFrameWalk::start()
+{
+    m_started = true;
+    if (!m_file.seek(0)) {
+        m_ended = true;
+        return;
     }
+    const QByteArray header = m_file.read(headerSize);
+    if (!header.startsWith("GIF87a") && !header.startsWith("GIF89a")) {
+        m_ended = true;
+        return;
+    }
+    if (header.size() != headerSize || !Blocks(m_file).skip(colourTableSize(quint8(header.at(10))))) {
+        m_frames.cut = true;
+        m_ended = true;
+    }
+}
+
+// One block. The walk ends at the trailer, at the file's end between two
+// blocks, or at a byte that starts no block, where every reader stops too.
+void GifFrameWalk::step()
+{
+    if (!m_started) {
+        start();
+        return;
+    }
+    Blocks blocks(m_file);
     quint8 introducer = 0;
-    // Ends at the trailer, at the file's end between two blocks, or at a byte
-    // that starts no block, where every reader stops too.
-    while (blocks.byte(&introducer)) {
-        bool whole = false;
-        if (introducer == imageSeparator)
-            whole = blocks.skipImage();
-        else if (introducer == extensionIntroducer)
-            whole = blocks.skipExtension();
-        else
-            break;
-        if (!whole) {
-            frames.cut = true;
-            break;
-        }
-        if (introducer == imageSeparator)
-            ++frames.whole;
+    if (!blocks.byte(&introducer) || (introducer != imageSeparator && introducer != extensionIntroducer)) {
+        m_ended = true;
+        return;
     }
-    return frames;
+    const bool image = introducer == imageSeparator;
+    if (!(image ? blocks.skipImage() : blocks.skipExtension())) {
+        m_frames.cut = true;
+        m_ended = true;
+        return;
+    }
+    if (image)
+        ++m_frames.whole;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QIODevice;
 
 // How far the frames of a GIF file are whole, from its block structure alone
@@ -20,6 +22,35 @@ struct GifFrames
     bool framesLost() const { return cut && whole > 0; }
 };
 
-// Reads the device from its start, sequentially; a device that holds no GIF
-// file has no frames and is not cut.
+// Reads the device from its start, sequentially, to the end of its blocks; a
+// device that holds no GIF file has no frames and is not cut.
 GifFrames gifFrames(QIODevice &file);
+
+// The same walk, taken only as far as a question needs: whether frame N
+// reads as itself is known once the walk has passed frame N or has ended, so
+// a viewer stepping through a long file reads each block once, as it gets
+// there. The device is the walk's alone: it reads on from where it stopped.
+class GifFrameWalk
+{
+public:
+    explicit GifFrameWalk(QIODevice &file) : m_file(file) {}
+    Q_DISABLE_COPY_MOVE(GifFrameWalk)
+
+    // False for a frame (counted from 0) that frames lost to a cut take with
+    // them (see GifFrames::framesLost); true for every other frame, one past
+    // the file's frames too.
+    bool frameWhole(int frame);
+
+    // Walks on until the frame is found whole or the walk ends, and tells
+    // what the walk has found so far.
+    const GifFrames &walkTo(int frame);
+
+private:
+    void start();
+    void step();
+
+    QIODevice &m_file;
+    GifFrames m_frames;
+    bool m_started = false;
+    bool m_ended = false;
+};

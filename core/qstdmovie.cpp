@@ -7,8 +7,6 @@
 #include <QMovie>
 #include <QThread>
 
-#include <limits>
-
 namespace {
 
 // Frames that ask for no delay would spin the viewer's timer.
@@ -24,19 +22,6 @@ public:
     QString fileName() const override { return QString(); }
 };
 
-// The frames of a GIF file that the file ends inside show as nothing: the
-// movie would show them as the frame before, with what rows it got.
-int wholeFrames(const QString &path)
-{
-    RegularFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const GifFrames frames = gifFrames(file);
-        if (frames.framesLost())
-            return frames.whole;
-    }
-    return std::numeric_limits<int>::max();
-}
-
 } // namespace
 
 QStdMovie::QStdMovie() = default;
@@ -46,7 +31,12 @@ QStdMovie::~QStdMovie() = default;
 bool QStdMovie::open(const QString &path, const QByteArray &format)
 {
     m_movie.reset();
-    m_wholeFrames = wholeFrames(path);
+    m_gifWalk.reset();
+    // The frames of a GIF file that the file ends inside show as nothing:
+    // the movie would show them as the frame before, with what rows it got.
+    m_walkedFile = std::make_unique<RegularFile>(path);
+    if (m_walkedFile->open(QIODevice::ReadOnly))
+        m_gifWalk = std::make_unique<GifFrameWalk>(*m_walkedFile);
     m_file = std::make_unique<NamelessFile>(path);
     m_movie = std::make_unique<QMovie>();
     // A refused file reads as one that does not decode: the movie is given
@@ -75,7 +65,7 @@ QPixmap QStdMovie::currentPixmap()
 
 bool QStdMovie::currentFrameWhole()
 {
-    return m_movie->currentFrameNumber() < m_wholeFrames;
+    return !m_gifWalk || m_gifWalk->frameWhole(m_movie->currentFrameNumber());
 }
 
 bool QStdMovie::jumpToFrame(int frame)
@@ -129,4 +119,5 @@ void QStdMovie::moveToThread(QThread *thread)
         return;
     m_movie->moveToThread(thread);
     m_file->moveToThread(thread);
+    m_walkedFile->moveToThread(thread);
 }

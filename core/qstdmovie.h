@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <memory>
 
+class GifFrameWalk;
 class QMovie;
 class RegularFile;
 
@@ -38,7 +39,10 @@ private:
     // False for a frame that damage cut short: it shows as nothing.
     bool currentFrameWhole();
 
-    int m_wholeFrames = 0;
+    // How far the frames of a GIF are whole, found as the frames are
+    // reached, on a handle of its own: the movie's moves about.
+    std::unique_ptr<RegularFile> m_walkedFile;
+    std::unique_ptr<GifFrameWalk> m_gifWalk;
     // The movie reads from the file: it goes first.
     std::unique_ptr<RegularFile> m_file;
     std::unique_ptr<QMovie> m_movie;

@@ -4,8 +4,11 @@
 
 // Files whose headers would make the toolkit's readers allocate far more than
 // the file could ever fill, or work on for minutes: a damaged ICNS file (see
-// isDamagedIcns) and an animation whose canvas or loops are out of bounds
-// (see isRefusedAnimation). Every path that reads a user's file asks here
-// before its reader decodes anything, and treats a refused file as one that
-// cannot be decoded. Headers only: cheap enough for every thumbnail.
+// isDamagedIcns), an animation whose canvas is out of bounds (see
+// isRefusedAnimation), and every MNG or JNG file, whatever its name: an MNG
+// stream repeats loops and magnifies pictures, so what reading one costs
+// cannot be told from its headers, and nobody keeps photographs in it. Every
+// path that reads a user's file asks here before its reader decodes
+// anything, and treats a refused file as one that cannot be decoded. Headers
+// only: cheap enough for every thumbnail.
 bool isRefusedImage(const QString &path);

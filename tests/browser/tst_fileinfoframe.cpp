@@ -345,18 +345,19 @@ void TestFileInfoFrame::unreadablePreview_data()
     QTest::addColumn<QString>("type");
 
     using fixtures::CanvasFormat;
-    // Past the canvas that is drawn whatever its frames, and far past them.
-    const QSize canvas(4100, 4100);
+    // Four copies of it pass the readers' allocation limit.
+    const QSize canvas(12000, 12000);
     const QList<QRect> frames{QRect(0, 0, 2, 2), QRect(2, 0, 2, 2)};
     // The preview gets the movie all the same, and it yields no frame.
     QTest::newRow("GIF signature alone") << "cut.gif" << QByteArray("GIF89a") << "GIF  (Animation)";
-    QTest::newRow("GIF screen far past its frames")
+    QTest::newRow("GIF screen past the limit")
         << "screen.gif" << fixtures::animationOnCanvas(CanvasFormat::Gif, canvas, frames) << "GIF  (Animation)";
-    QTest::newRow("WebP canvas far past its frames")
+    QTest::newRow("WebP canvas past the limit")
         << "canvas.webp" << fixtures::animationOnCanvas(CanvasFormat::Webp, canvas, frames) << "WEBP  (Animation)";
-    // Told by its name, read as a still picture by its content.
-    QTest::newRow("MNG named as HEIF, canvas far past its pictures")
-        << "canvas.heic" << fixtures::animationOnCanvas(CanvasFormat::Mng, canvas, frames) << "HEIC  ";
+    // Told by its name, read as a still picture by its content, which is
+    // refused.
+    QTest::newRow("MNG named as HEIF")
+        << "canvas.heic" << fixtures::animationOnCanvas(CanvasFormat::Mng, QSize(16, 16), frames) << "HEIC  ";
 }
 
 void TestFileInfoFrame::unreadablePreview()

@@ -1,22 +1,33 @@
-// Animations whose declared canvas (or, for MNG, a picture or a loop) would
-// make the toolkit's readers allocate and fill far more than the file holds:
-// which ones are refused from their headers, and that every path reading a
-// user's file then treats them as files that cannot be decoded, while an
-// honest 4000 x 3000 animation still plays and converts.
+// Files refused from their headers before any reader decodes them: an
+// animation whose declared canvas would make the toolkit's readers allocate
+// and fill far more than the file holds, and every MNG or JNG file. Which
+// ones are refused, and that every path reading a user's file then treats
+// them as files that cannot be decoded, while an honest 4000 x 3000
+// animation, and one moving small frames about a large canvas, still play
+// and convert.
 #include "animationcheck.h"
 #include "animations.h"
 #include "batchoutputoptions.h"
+#include "dialogtest.h"
+#include "editingpage.h"
 #include "exportoptions.h"
+#include "fileinfoframe.h"
 #include "fixturebytes.h"
 #include "imageallocationlimit.h"
+#include "imageviewerwidget.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
 #include "iqdocumentinfo.h"
 #include "iqexportthread.h"
+#include "iqiconcomposerdialog.h"
 #include "iqimagefile.h"
 #include "iqimagefileitem.h"
 #include "iqimagereadthread.h"
+#include "iqimagestampframe.h"
+#include "iqimagethumbthread.h"
+#include "messageboxanswers.h"
+#include "modalanswer.h"
 #include "qheicmovie.h"
 #include "qstdmovie.h"
 #include "refusedimage.h"
@@ -25,29 +36,37 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
 
 using fixtures::CanvasFormat;
-namespace mng = fixtures::mng;
 
 namespace {
 
-// Just past the canvas that is drawn whatever its frames: 4100 x 4100 is
-// 16,810,000 pixels, 64 MB a copy, cheap enough for the old readers too.
-const QSize pastSmall(4100, 4100);
-// A sixteenth of a 4200 x 4200 canvas is 1050 x 1050.
-const QSize coverable(4200, 4200);
 // Four 32-bit copies of 11585 x 11585 stay within 2048 MB; of 11586 x 11586
 // they do not.
 constexpr int lastSideWithinLimit = 11585;
 const QSize honest(4000, 3000);
+// The canvas of an optimised animation, far larger than all its frames.
+const QSize sparse(5000, 5000);
+const QSize tileSize(240, 240);
 
 QList<QRect> tinyFrames()
 {
     return {QRect(0, 0, 2, 2), QRect(2, 0, 2, 2)};
+}
+
+// Small frames moving about the sparse canvas, at even places as WebP keeps
+// them.
+QList<QRect> sparseFrames()
+{
+    return {QRect(0, 0, 64, 48), QRect(2400, 2600, 64, 48), QRect(4936, 4952, 64, 48)};
 }
 
 QByteArray stillPngDeclaring(const QSize &size)
@@ -177,6 +196,101 @@ QSize saveAs(const QString &file, const QString &workFolder)
     return QImageReader(output).size();
 }
 
+// The properties panel's preview: the animation playing (the first frame
+// arrives while the panel takes the file), or the still picture it read.
+QSize panelPreview(const QString &file, const QString &)
+{
+    FileInfoFrame panel;
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        return QSize(-3, -3);
+    panel.setFile(file);
+    const auto *preview = panel.findChild<ImageViewerWidget *>();
+    return preview->hasImage() ? preview->sourceSize() : QSize();
+}
+
+// The icon composer reads the document again and converts it: the file is
+// put at the path of a square picture that the editing page has shown. The
+// size is the one the composer offers.
+QSize iconComposer(const QString &file, const QString &workFolder)
+{
+    const QString shown = QDir(workFolder).filePath(QStringLiteral("shown.png"));
+    QImage square(64, 64, QImage::Format_RGB32);
+    square.fill(Qt::darkGreen);
+    if (!square.save(shown))
+        return QSize(-3, -3);
+    testsupport::EditingPage page;
+    if (!page.show())
+        return QSize(-3, -3);
+    page.page.setItems({shown}, 0);
+    if (page.page.image().isNull() || !QFile::remove(shown) || !QFile::copy(file, shown))
+        return QSize(-3, -3);
+
+    QString offered;
+    testsupport::ModalAnswer<IQIconComposerDialog> composer([&offered](IQIconComposerDialog *dialog) {
+        offered = testsupport::control<QLabel>(dialog, "sizeLabel")->text();
+        dialog->reject();
+    });
+    testsupport::MessageBoxAnswers boxes({QMessageBox::Ok});
+    const QList<QAction *> entries = page.control<QPushButton>("iconButton")->menu()->actions();
+    for (QAction *entry : entries) {
+        if (entry->text() == QLatin1String("Windows icon (ico)"))
+            entry->trigger();
+    }
+    if (!composer.seen)
+        return boxes.seen.isEmpty() ? QSize() : QSize(-5, -5);
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d+) x (\\d+) Pix$")).match(offered);
+    return size.hasMatch() ? QSize(size.captured(1).toInt(), size.captured(2).toInt()) : QSize(-6, -6);
+}
+
+// The watermark chosen in the Image Watermark section; an unreadable one is
+// reported in a message box.
+QSize watermark(const QString &file, const QString &)
+{
+    IQImageStampFrame frame;
+    IQConvertSettings settings;
+    frame.loadSettings(&settings);
+    frame.show();
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return QSize(-3, -3);
+    testsupport::ModalAnswer<QFileDialog> chooser(testsupport::typeAndAccept({file}));
+    testsupport::MessageBoxAnswers boxes({QMessageBox::Ok});
+    QTest::mouseClick(frame.findChild<QPushButton *>(QStringLiteral("selectButn")), Qt::LeftButton);
+    if (!chooser.seen)
+        return QSize(-3, -3);
+    if (settings.stampImage.isNull())
+        return boxes.seen.isEmpty() ? QSize(-5, -5) : QSize();
+    return settings.stampImage.size();
+}
+
+// A thumbnail job of the browser's list: the stored size when the tile shows
+// a picture at all.
+QSize thumbnailJob(const QString &file, const QString &)
+{
+    QThreadPool pool;
+    QObject receiver;
+    auto *job = new IQImageThumbThread(file, 0, tileSize); // the pool deletes it
+    QImage tile;
+    QSize stored;
+    bool finished = false;
+    QObject::connect(job, &IQFileThumbThread::readFinished, &receiver,
+                     [&](const QIcon &icon, int, QSize originalSize) {
+                         tile = icon.pixmap(tileSize).toImage();
+                         stored = originalSize;
+                         finished = true;
+                     });
+    pool.start(job);
+    if (!pool.waitForDone(testsupport::kBatchWaitMs) || !QTest::qWaitFor([&finished] { return finished; }))
+        return QSize(-4, -4);
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x) {
+            if (qAlpha(tile.pixel(x, y)) != 0)
+                return stored;
+        }
+    }
+    return QSize();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ReadPath)
@@ -206,99 +320,75 @@ void TestAnimationCheck::initTestCase()
 {
     QVERIFY(dir.isValid());
     applyImageAllocationLimit();
-    QVERIFY(write("screen.gif", fixtures::animationOnCanvas(CanvasFormat::Gif, pastSmall, tinyFrames())));
-    QVERIFY(write("canvas.webp", fixtures::animationOnCanvas(CanvasFormat::Webp, pastSmall,
-                                                             {QRect(0, 0, 16, 12), QRect(16, 0, 16, 12)})));
-    QVERIFY(write("canvas.mng", fixtures::animationOnCanvas(CanvasFormat::Mng, pastSmall, tinyFrames())));
+    // The fuzz findings, under names their readers take.
+    QVERIFY(write("screen.gif", fileBytes(QStringLiteral(FINDINGS_DIR "/gif-screen-15000x15000"))));
+    QVERIFY(write("canvas.webp", fileBytes(QStringLiteral(FINDINGS_DIR "/webp-canvas-6518377x50"))));
+    // A picture the toolkit's MNG reader decodes.
+    QVERIFY(write("small.mng", fixtures::animationOnCanvas(CanvasFormat::Mng, QSize(64, 48),
+                                                          {QRect(0, 0, 64, 48), QRect(8, 8, 16, 16)})));
     const QRect whole(QPoint(0, 0), honest);
     QVERIFY(write("honest.gif", fixtures::animationOnCanvas(CanvasFormat::Gif, honest, {whole, whole})));
+    QVERIFY(write("sparse.gif", fixtures::animationOnCanvas(CanvasFormat::Gif, sparse, sparseFrames())));
+    QVERIFY(write("sparse.webp", fixtures::animationOnCanvas(CanvasFormat::Webp, sparse, sparseFrames())));
+    QImage square(64, 64, QImage::Format_RGB32);
+    square.fill(Qt::darkCyan);
+    QVERIFY(square.save(path("square.png")));
 }
 
 void TestAnimationCheck::refusal_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("suffix");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("refusedFor"); // "canvas", "signature", or empty: read
 
-    const auto row = [](const char *name, const QByteArray &content, const char *suffix, bool refused) {
-        QTest::newRow(name) << content << QString::fromLatin1(suffix) << refused;
+    const auto row = [](const char *name, const QByteArray &content, const char *suffix, const char *refusedFor) {
+        QTest::newRow(name) << content << QString::fromLatin1(suffix) << QString::fromLatin1(refusedFor);
     };
-    const QRect sixteenth(0, 0, 1050, 1050);
-    const QRect lessThanASixteenth(0, 0, 1049, 1050);
-    QList<QRect> sixteenthInPieces;
-    for (int i = 0; i < 16; ++i)
-        sixteenthInPieces << QRect(i % 4 * 263, i / 4 * 263, 263, 263);
     const int limit = lastSideWithinLimit;
+    const QList<QRect> small{QRect(0, 0, 16, 12), QRect(16, 0, 16, 12)};
 
     // The two fuzz findings as they were found.
     row("gif finding: 15000 x 15000 screen, 2 x 2 frames",
-        fileBytes(QStringLiteral(FINDINGS_DIR "/gif-screen-15000x15000")), "gif", true);
+        fileBytes(QStringLiteral(FINDINGS_DIR "/gif-screen-15000x15000")), "gif", "canvas");
     row("webp finding: 6518377 x 50 canvas, 16 x 12 frames",
-        fileBytes(QStringLiteral(FINDINGS_DIR "/webp-canvas-6518377x50")), "webp", true);
+        fileBytes(QStringLiteral(FINDINGS_DIR "/webp-canvas-6518377x50")), "webp", "canvas");
 
     row("gif: 4000 x 3000, frames fill it",
-        fixtures::gifDeclaring(honest, {QRect(QPoint(), honest), QRect(0, 0, 100, 100)}), "gif", false);
-    row("gif: the small canvas, tiny frames", fixtures::gifDeclaring(QSize(4096, 4096), tinyFrames()), "gif", false);
-    row("gif: past the small canvas, tiny frames", fixtures::gifDeclaring(pastSmall, tinyFrames()), "gif", true);
-    row("gif: a sixteenth covered", fixtures::gifDeclaring(coverable, {sixteenth}), "gif", false);
-    row("gif: less than a sixteenth", fixtures::gifDeclaring(coverable, {lessThanASixteenth}), "gif", true);
-    row("gif: a sixteenth in sixteen frames", fixtures::gifDeclaring(coverable, sixteenthInPieces), "gif", false);
-    // Qt's reader takes a side the screen leaves at 0 from the first frame.
-    row("gif: no screen, a 2 x 2 frame at 6000, 6000",
-        fixtures::gifDeclaring(QSize(0, 0), {QRect(6000, 6000, 2, 2)}), "gif", true);
+        fixtures::gifDeclaring(honest, {QRect(QPoint(), honest), QRect(0, 0, 100, 100)}), "gif", "");
+    // However little of its canvas the frames cover.
+    row("gif: tiny frames, four copies within the limit",
+        fixtures::gifDeclaring(QSize(limit, limit), tinyFrames()), "gif", "");
+    row("gif: tiny frames, four copies past the limit",
+        fixtures::gifDeclaring(QSize(limit + 1, limit + 1), tinyFrames()), "gif", "canvas");
     row("gif: filled, four copies within the limit",
-        fixtures::gifDeclaring(QSize(limit, limit), {QRect(0, 0, limit, limit)}), "gif", false);
+        fixtures::gifDeclaring(QSize(limit, limit), {QRect(0, 0, limit, limit)}), "gif", "");
     row("gif: filled, four copies past the limit",
-        fixtures::gifDeclaring(QSize(limit + 1, limit + 1), {QRect(0, 0, limit + 1, limit + 1)}), "gif", true);
+        fixtures::gifDeclaring(QSize(limit + 1, limit + 1), {QRect(0, 0, limit + 1, limit + 1)}), "gif", "canvas");
+    // Qt's reader takes a side the screen leaves at 0 from the first frame.
+    row("gif: no screen, a 2 x 2 frame at 12000, 12000",
+        fixtures::gifDeclaring(QSize(0, 0), {QRect(12000, 12000, 2, 2)}), "gif", "canvas");
+    row("gif: no screen, a 2 x 2 frame at 6000, 6000",
+        fixtures::gifDeclaring(QSize(0, 0), {QRect(6000, 6000, 2, 2)}), "gif", "");
 
     row("webp: 640 x 480, frames fill it",
         fixtures::animationOnCanvas(CanvasFormat::Webp, QSize(640, 480), {QRect(0, 0, 640, 480), QRect(0, 0, 64, 48)}),
-        "webp", false);
-    row("webp: past the small canvas, small frames",
-        fixtures::animationOnCanvas(CanvasFormat::Webp, pastSmall, {QRect(0, 0, 16, 12)}), "webp", true);
-    row("webp: a sixteenth covered",
-        fixtures::animationOnCanvas(CanvasFormat::Webp, coverable, {QRect(0, 0, 16, 12), sixteenth}), "webp",
-        false);
+        "webp", "");
+    row("webp: small frames, four copies within the limit",
+        fixtures::animationOnCanvas(CanvasFormat::Webp, QSize(limit, limit), small), "webp", "");
+    row("webp: small frames, four copies past the limit",
+        fixtures::animationOnCanvas(CanvasFormat::Webp, QSize(limit + 1, limit + 1), small), "webp", "canvas");
 
-    row("apng: made like any other", QByteArray(), "apng", false);
-    row("apng: past the small canvas, small frames",
-        fixtures::animationOnCanvas(CanvasFormat::Apng, pastSmall, {QRect(0, 0, 16, 12)}), "png", true);
-    row("apng: a sixteenth covered", fixtures::animationOnCanvas(CanvasFormat::Apng, coverable, {sixteenth}), "png",
-        false);
-    // A still picture is the reader's and its allocation limit's.
-    row("png: a still declaring 20000 x 20000", stillPngDeclaring(QSize(20000, 20000)), "png", false);
+    // An animated PNG is read as the still picture its header declares.
+    row("apng: made like any other", QByteArray(), "apng", "");
+    row("apng: 20000 x 20000, small frames",
+        fixtures::animationOnCanvas(CanvasFormat::Apng, QSize(20000, 20000), small), "png", "");
+    row("png: a still declaring 20000 x 20000", stillPngDeclaring(QSize(20000, 20000)), "png", "");
 
-    row("mng: past the small canvas, filled", mng::stream(coverable, mng::declaredPicture(coverable)), "mng", false);
-    row("mng: past the small canvas, 2 x 2 pictures",
-        fixtures::animationOnCanvas(CanvasFormat::Mng, pastSmall, tinyFrames()), "mng", true);
-    row("mng: picture past its canvas and the small one",
-        mng::stream(QSize(100, 100), mng::declaredPicture(QSize(20000, 20000))), "mng", true);
-    row("mng: picture past its canvas within the small one",
-        mng::stream(QSize(100, 100), mng::declaredPicture(QSize(4000, 4000))), "mng", false);
-    row("mng: magnified to its canvas",
-        mng::stream(QSize(6000, 6000), mng::define(1) + mng::picture(QSize(2, 2)) + mng::magnify(1, 1, 3000)), "mng",
-        false);
-    row("mng: magnified past its canvas",
-        mng::stream(QSize(100, 100), mng::define(1) + mng::picture(QSize(2, 2)) + mng::magnify(1, 1, 3000)), "mng",
-        true);
-    const quint32 endless = 0x7fffffff;
-    row("mng: loop showing a picture", mng::stream(QSize(16, 16), mng::loop(endless, mng::picture(QSize(2, 2)))),
-        "mng", false);
-    row("mng: loop of hidden pictures",
-        mng::stream(QSize(16, 16), mng::loop(endless, mng::define(1, true) + mng::picture(QSize(2, 2)))), "mng", true);
-    row("mng: loop showing hidden objects",
-        mng::stream(QSize(16, 16), mng::define(1, true) + mng::picture(QSize(2, 2))
-                                       + mng::loop(endless, mng::show(1, 1))),
-        "mng", false);
-    row("mng: inner loop showing nothing",
-        mng::stream(QSize(16, 16), mng::loop(endless, mng::loop(endless, mng::define(2)) + mng::picture(QSize(2, 2)))),
-        "mng", true);
-    row("mng: loop of framing chunks, a frame per layer",
-        mng::stream(QSize(16, 16), mng::picture(QSize(2, 2)) + mng::loop(endless, mng::framing(1))), "mng", true);
-    row("mng: loop of framing chunks, a frame per framing chunk",
-        mng::stream(QSize(16, 16), mng::picture(QSize(2, 2)) + mng::loop(endless, mng::framing(2))), "mng", false);
-    row("mng: stream repeated showing nothing",
-        mng::stream(QSize(16, 16), mng::repeatStream(endless) + mng::define(1, true)), "mng", true);
+    // Whatever the name.
+    row("mng", fixtures::animationOnCanvas(CanvasFormat::Mng, QSize(16, 16), tinyFrames()), "mng", "signature");
+    row("mng named gif", fixtures::animationOnCanvas(CanvasFormat::Mng, QSize(16, 16), tinyFrames()), "gif",
+        "signature");
+    row("jng named jpg", fixtures::mng::jng(QSize(16, 16)), "jpg", "signature");
 
     QImage photo(64, 48, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
@@ -306,15 +396,15 @@ void TestAnimationCheck::refusal_data()
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     photo.save(&buffer, "JPEG");
-    row("jpeg", jpeg, "jpg", false);
-    row("missing", QByteArray(), "gif", false);
+    row("jpeg", jpeg, "jpg", "");
+    row("missing", QByteArray(), "gif", "");
 }
 
 void TestAnimationCheck::refusal()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, suffix);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusedFor);
 
     const QString file = path(QStringLiteral("refusal.") + suffix);
     QFile::remove(file);
@@ -326,8 +416,8 @@ void TestAnimationCheck::refusal()
         QVERIFY(write(QStringLiteral("refusal.") + suffix, content));
     }
 
-    QCOMPARE(isRefusedAnimation(file), refused);
-    QCOMPARE(isRefusedImage(file), refused);
+    QCOMPARE(isRefusedAnimation(file), refusedFor == QLatin1String("canvas"));
+    QCOMPARE(isRefusedImage(file), !refusedFor.isEmpty());
 }
 
 void TestAnimationCheck::readPaths_data()
@@ -338,16 +428,30 @@ void TestAnimationCheck::readPaths_data()
 
     const QSize nothing;
     QTest::newRow("thumbnail, webp") << ReadPath(thumbnail) << "canvas.webp" << nothing;
-    QTest::newRow("whole picture, mng") << ReadPath(wholePicture) << "canvas.mng" << nothing;
-    QTest::newRow("document size, mng") << ReadPath(documentSize) << "canvas.mng" << nothing;
+    QTest::newRow("whole picture, mng") << ReadPath(wholePicture) << "small.mng" << nothing;
+    QTest::newRow("document size, mng") << ReadPath(documentSize) << "small.mng" << nothing;
     QTest::newRow("read worker, gif") << ReadPath(readWorker) << "screen.gif" << nothing;
-    QTest::newRow("read worker, mng") << ReadPath(readWorker) << "canvas.mng" << nothing;
+    QTest::newRow("read worker, mng") << ReadPath(readWorker) << "small.mng" << nothing;
     QTest::newRow("viewer's reader, webp") << ReadPath(viewerReader) << "canvas.webp" << nothing;
     QTest::newRow("viewer's reader, 4000 x 3000 gif") << ReadPath(viewerReader) << "honest.gif" << honest;
+    QTest::newRow("viewer's reader, sparse gif") << ReadPath(viewerReader) << "sparse.gif" << sparse;
+    QTest::newRow("viewer's reader, sparse webp") << ReadPath(viewerReader) << "sparse.webp" << sparse;
     QTest::newRow("HEIF reader, gif named heic") << ReadPath(heifReader) << "screen.gif" << nothing;
     QTest::newRow("batch, gif") << ReadPath(batch) << "screen.gif" << nothing;
     QTest::newRow("batch, 4000 x 3000 gif") << ReadPath(batch) << "honest.gif" << honest;
+    QTest::newRow("batch, sparse webp") << ReadPath(batch) << "sparse.webp" << sparse;
     QTest::newRow("Save As, webp") << ReadPath(saveAs) << "canvas.webp" << nothing;
+
+    QTest::newRow("properties panel, gif") << ReadPath(panelPreview) << "screen.gif" << nothing;
+    QTest::newRow("properties panel, mng") << ReadPath(panelPreview) << "small.mng" << nothing;
+    QTest::newRow("properties panel, sparse gif") << ReadPath(panelPreview) << "sparse.gif" << sparse;
+    QTest::newRow("properties panel, square png") << ReadPath(panelPreview) << "square.png" << QSize(64, 64);
+    QTest::newRow("icon composer, gif") << ReadPath(iconComposer) << "screen.gif" << nothing;
+    QTest::newRow("icon composer, square png") << ReadPath(iconComposer) << "square.png" << QSize(64, 64);
+    QTest::newRow("watermark, webp") << ReadPath(watermark) << "canvas.webp" << nothing;
+    QTest::newRow("watermark, square png") << ReadPath(watermark) << "square.png" << QSize(64, 64);
+    QTest::newRow("thumbnail job, gif") << ReadPath(thumbnailJob) << "screen.gif" << nothing;
+    QTest::newRow("thumbnail job, square png") << ReadPath(thumbnailJob) << "square.png" << QSize(64, 64);
 }
 
 void TestAnimationCheck::readPaths()

@@ -6,6 +6,7 @@
 #include "iconfiles.h"
 #include "lossyscans.h"
 #include "multipagetiff.h"
+#include "processreads.h"
 #include "qheicmovie.h"
 #include "qicnsmovie.h"
 #include "qicomovie.h"
@@ -13,6 +14,7 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -101,6 +103,7 @@ private slots:
     void stdMovie();
     void stdMovieOnNoAnimation();
     void stdMovieOnCutGif();
+    void stdMovieOpensLongGif();
     void handedToAnotherThread_data();
     void handedToAnotherThread();
 
@@ -385,6 +388,29 @@ void TestMovieReaders::stdMovieOnCutGif()
     QVERIFY(movie.currentPixmap().isNull());
     QVERIFY(movie.jumpToFrame(0));
     QCOMPARE(movie.currentImage().pixelColor(0, movie.currentImage().height() - 1), colours.first());
+}
+
+// Opening a long GIF reads its first frame, not the whole file: whether a
+// later frame is whole is found as the frames are reached.
+void TestMovieReaders::stdMovieOpensLongGif()
+{
+    const QList<QRect> frames(100000, QRect(0, 0, 1, 1));
+    QVERIFY(writeBytes(path("long.gif"), fixtures::gifDeclaring(QSize(16, 16), frames)));
+    const qint64 fileSize = QFileInfo(path("long.gif")).size();
+    const qint64 before = testsupport::bytesReadSoFar();
+    if (before < 0)
+        QSKIP("the system does not count the bytes a process reads");
+
+    QStdMovie movie;
+    QVERIFY(movie.open(path("long.gif"), QByteArray("gif")));
+    QVERIFY(!movie.currentImage().isNull());
+    const qint64 read = testsupport::bytesReadSoFar() - before;
+    QVERIFY2(read < fileSize / 4, qPrintable(QStringLiteral("%1 of %2 bytes read").arg(read).arg(fileSize)));
+
+    for (int frame = 1; frame <= 5; ++frame) {
+        QVERIFY(movie.jumpToNextFrame());
+        QVERIFY(!movie.currentImage().isNull());
+    }
 }
 
 void TestMovieReaders::handedToAnotherThread_data()

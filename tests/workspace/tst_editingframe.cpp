@@ -152,13 +152,13 @@ void TestEditingFrame::initTestCase()
         QVERIFY(image.save(path(QLatin1String(still.name)), "JPEG"));
     }
     QVERIFY(writeGarbage(path("garbage.jpg")));
-    // Canvases far past their two 2 x 2 frames, and past the size that is
-    // drawn whatever the frames: refused before any reader sees them.
+    // Canvases of which four copies pass the readers' allocation limit:
+    // refused before any reader sees them.
     const QList<QRect> tinyFrames{QRect(0, 0, 2, 2), QRect(2, 0, 2, 2)};
     for (const auto format : {fixtures::CanvasFormat::Gif, fixtures::CanvasFormat::Webp}) {
         const QString name = format == fixtures::CanvasFormat::Gif ? "screen.gif" : "canvas.webp";
         QVERIFY(fixtures::bytes::writeFile(path(name),
-                                           fixtures::animationOnCanvas(format, QSize(4100, 4100), tinyFrames)));
+                                           fixtures::animationOnCanvas(format, QSize(12000, 12000), tinyFrames)));
     }
 
     QVERIFY(fixtures::makeAnimatedGif(path("anim1.gif"),
@@ -336,8 +336,8 @@ void TestEditingFrame::unreadableFile_data()
     // Listed as an animation, read as garbage: the reader opens, but its
     // first frame never decodes.
     QTest::newRow("GIF spoilt after listing") << "spoilt.gif" << true;
-    QTest::newRow("GIF screen far past its frames") << "screen.gif" << false;
-    QTest::newRow("WebP canvas far past its frames") << "canvas.webp" << false;
+    QTest::newRow("GIF screen past the limit") << "screen.gif" << false;
+    QTest::newRow("WebP canvas past the limit") << "canvas.webp" << false;
 }
 
 void TestEditingFrame::unreadableFile()

@@ -672,10 +672,11 @@ void TestOverlayFrames::stampDialog_data()
     QTest::newRow("PNG") << "stamp.png" << png << "" << true << true;
     QTest::newRow("text named .png") << "notes.png" << QByteArray("not a picture\n") << "Open Failed."
                                      << false << true;
-    // Two 2 x 2 frames on a canvas far past them: refused before it is read.
-    QTest::newRow("WebP canvas far past its frames")
+    // Two 2 x 2 frames on a canvas of which four copies pass the readers'
+    // allocation limit: refused before it is read.
+    QTest::newRow("WebP canvas past the limit")
         << "canvas.webp"
-        << fixtures::animationOnCanvas(fixtures::CanvasFormat::Webp, QSize(4100, 4100),
+        << fixtures::animationOnCanvas(fixtures::CanvasFormat::Webp, QSize(12000, 12000),
                                        {QRect(0, 0, 2, 2), QRect(2, 0, 2, 2)})
         << "Open Failed." << false << true;
     QTest::newRow("cancelled") << "" << QByteArray() << "" << false << false;
