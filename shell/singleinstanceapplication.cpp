@@ -14,16 +14,14 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -87,18 +85,6 @@ QString lockErrorText(QLockFile::LockError error, const QString &path)
     return QStringLiteral("%1 cannot be created").arg(path);
 }
 
-// A shared block named by a file of ours. With a plain key the toolkit would
-// make the block's file, and the semaphore's, in the temporary folder as the
-// environment names it when the block is opened; pointing that elsewhere
-// would mean changing the environment while the toolkit's threads (the X
-// connection's event reader, the theme's D-Bus) may read it.
-QSharedMemory *newBlock(const QString &file)
-{
-    auto *block = new QSharedMemory();
-    block->setNativeKey(file);
-    return block;
-}
-
 // A folder that another user could enter or write to is no better than the
 // shared temporary folder.
 bool isPrivateFolder(const QString &path)
@@ -108,6 +94,24 @@ bool isPrivateFolder(const QString &path)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
            && (info.st_mode & (S_IWGRP | S_IXGRP | S_IWOTH | S_IXOTH)) == 0;
+}
+
+// The toolkit takes a local socket's path only with a byte to spare in
+// sun_path beyond the terminating zero (106 bytes on Linux); a longer one can
+// be neither listened on nor reached.
+bool socketPathFits(const QString &path)
+{
+    return QFile::encodeName(path).size() + 2 <= qsizetype(sizeof(sockaddr_un::sun_path));
+}
+
+// Says why a private folder is passed over: a guard that only seemed to run
+// would let every start become a primary.
+bool holdsGuardSocket(const QString &folder, const QString &key)
+{
+    if (socketPathFits(guardPaths(folder, key).server))
+        return true;
+    qCWarning(lcSingleInstance) << "the path of" << folder << "leaves no room for the single-instance guard's socket";
+    return false;
 }
 
 bool isLink(const QByteArray &path)
@@ -139,17 +143,21 @@ GuardPaths guardPaths(const QString &folder, const QString &key)
     return GuardPaths{base, base + QStringLiteral(".block"), base + QStringLiteral(".lock")};
 }
 
-QString guardFolder()
+QString guardFolder(const QString &key)
 {
-    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (isPrivateFolder(session))
-        return QDir::cleanPath(session);
+    const QString session = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    const bool privateSession = isPrivateFolder(session);
+    if (privateSession && holdsGuardSocket(session, key))
+        return session;
     // The toolkit makes this one 0700 when it is missing and refuses it when
     // it is not a folder of the user's alone; its owner and mode are checked
-    // here all the same, as the session's are.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (isPrivateFolder(runtime))
-        return QDir::cleanPath(runtime);
+    // here all the same, as the session's are. Where the session's folder is
+    // private the toolkit names that one again: its length is known by now.
+    const QString runtime = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (privateSession && runtime == session)
+        return QString();
+    if (isPrivateFolder(runtime) && holdsGuardSocket(runtime, key))
+        return runtime;
     return QString();
 }
 
@@ -168,17 +176,6 @@ void randomPause()
     QThread::msleep(8 + QRandomGenerator::global()->bounded(10));
 }
 
-bool processAlive(qint64 pid)
-{
-    if (pid <= 0 || pid != qint64(pid_t(pid)))
-        return false;
-    if (::kill(pid_t(pid), 0) == 0)
-        return true;
-    // EPERM: the number now belongs to another user's process. The key is made
-    // per user, so the primary that registered it has ended.
-    return errno != ESRCH && errno != EPERM;
-}
-
 // --- private part -----------------------------------------------------------
 
 SingleInstanceApplicationPrivate::SingleInstanceApplicationPrivate(SingleInstanceApplication *owner)
@@ -194,17 +191,13 @@ SingleInstanceApplicationPrivate::~SingleInstanceApplicationPrivate()
         socket = nullptr;
     }
     closeServer();
-    // A block that was never attached has no record to clear. The last
-    // process to detach removes the block: under the lock, as openMemory
-    // explains. A start whose lock timed out ends with an error and leaves
-    // at once: it does not wait out the lock a second time.
-    const bool locked = memory && memory->isAttached() && !recordLockFailed && lockRecord();
-    if (locked)
+    // A block that was never attached has no record to clear. A start whose
+    // lock timed out ends with an error and leaves at once: it does not wait
+    // out the lock a second time.
+    if (block && block->isAttached() && !recordLockFailed && lockRecord()) {
         clearOwnEntry();
-    delete memory;
-    memory = nullptr;
-    if (locked)
         unlockRecord();
+    }
 }
 
 void SingleInstanceApplicationPrivate::makeInstanceKey()
@@ -225,28 +218,16 @@ void SingleInstanceApplicationPrivate::makeInstanceKey()
     instanceKey = QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
-BlockOpening SingleInstanceApplicationPrivate::openMemory()
+BlockOpening SingleInstanceApplicationPrivate::openBlock()
 {
     recordLock = std::make_unique<QLockFile>(paths.lock);
     recordLock->setStaleLockTime(std::chrono::milliseconds(kStaleLockMs));
-    // A block with a native key has no lock of its own. The record's lock
-    // keeps a start from finding the block while the last process to leave
-    // removes it, with its file.
+    block = std::make_unique<SharedFileBlock>(paths.block);
+    // The record's lock keeps two starts that find the block's file missing,
+    // or empty, from both taking it for new.
     if (!lockRecord())
         return BlockOpening::NotCreated;
-    BlockOpening opening = BlockOpening::Created;
-    memory = newBlock(paths.block);
-    if (!memory->create(kRecordSize, QSharedMemory::ReadWrite)) {
-        if (memory->error() != QSharedMemory::AlreadyExists) {
-            opening = BlockOpening::NotCreated;
-        } else {
-            // Qt 6.4: an object whose create found the block refuses to
-            // attach it ("unable to set key on lock"); a new one attaches.
-            delete memory;
-            memory = newBlock(paths.block);
-            opening = memory->attach(QSharedMemory::ReadWrite) ? BlockOpening::Attached : BlockOpening::NotAttached;
-        }
-    }
+    const BlockOpening opening = block->open(kRecordSize);
     unlockRecord();
     return opening;
 }
@@ -269,12 +250,12 @@ void SingleInstanceApplicationPrivate::unlockRecord()
 
 InstanceRecord *SingleInstanceApplicationPrivate::record() const
 {
-    return static_cast<InstanceRecord *>(memory->data());
+    return static_cast<InstanceRecord *>(block->data());
 }
 
 quint16 SingleInstanceApplicationPrivate::recordChecksum() const
 {
-    const auto *bytes = static_cast<const char *>(memory->constData());
+    const auto *bytes = static_cast<const char *>(block->constData());
     return qChecksum(QByteArrayView(bytes, kChecksummedBytes), Qt::ChecksumIso3309);
 }
 
@@ -568,19 +549,19 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
     if (!userData.isEmpty())
         d->userData.append(userData);
     d->makeInstanceKey();
-    const QString folder = guardFolder();
+    const QString folder = guardFolder(d->instanceKey);
     if (folder.isEmpty()) {
         // Files in a folder that others may write to would let any local
         // user keep this one's program from starting, and refusing to start
         // would do the same: a second window is the lesser harm.
-        qCWarning(lcSingleInstance) << "no folder of this user's alone for the single-instance guard's files;"
-                                    << "starting without the guard";
+        qCWarning(lcSingleInstance) << "no folder of this user's alone, with room for the socket, for the"
+                                    << "single-instance guard's files; starting without the guard";
         return;
     }
     d->paths = guardPaths(folder, d->instanceKey);
 
     randomPause();
-    switch (d->openMemory()) {
+    switch (d->openBlock()) {
     case BlockOpening::Created:
         if (!d->lockRecord()) {
             qCritical("SingleInstanceApplication: Unable to lock memory block after create.");
@@ -608,12 +589,9 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
         // The lock is held here.
         if (d->recordValid()) {
             InstanceRecord *r = d->record();
-            // A primary that crashed or was killed never cleared its entry;
-            // without this every later start would announce itself to nobody.
-            if (r->primaryRunning && !processAlive(r->primaryPid)) {
-                qCInfo(lcSingleInstance) << "taking over from primary process" << r->primaryPid << "which has ended";
-                d->resetRecord();
-            }
+            // The recorded pid is no evidence that the primary lives or has
+            // ended: a primary in another pid namespace recorded a number that
+            // names another process here, or none. Only its socket tells.
             if (r->primaryRunning && !allowSecondary) {
                 const qint64 recorded = r->primaryPid;
                 d->unlockRecord();
@@ -622,7 +600,8 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
                     d = nullptr;
                     ::exit(EXIT_SUCCESS);
                 }
-                // Announced to nobody, this start would end unseen.
+                // A primary that crashed or was killed never cleared its entry;
+                // announced to nobody, this start would end unseen.
                 qCInfo(lcSingleInstance) << "primary process" << recorded << "does not listen; taking over";
                 lockAgainOrAbort();
                 if (d->recordValid())
@@ -670,7 +649,7 @@ void SingleInstanceApplication::abortWithError()
         qCritical() << "SingleInstanceApplication:" << lockErrorName(lockError)
                     << lockErrorText(lockError, d->paths.lock);
     else
-        qCritical() << "SingleInstanceApplication:" << d->memory->error() << d->memory->errorString();
+        qCritical() << "SingleInstanceApplication:" << d->block->errorName() << d->block->errorString();
     delete d;
     d = nullptr;
     ::exit(EXIT_FAILURE);

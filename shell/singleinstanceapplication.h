@@ -8,11 +8,12 @@
 class SingleInstanceApplicationPrivate;
 
 // The program's application object. Its constructor lets one process per key
-// run: the first one registers in a small shared-memory record and listens on a
-// local server of the same name; a later one with the same key announces itself
-// to it over the local socket and ends the process with status 0. The key
-// covers the application's identity, version, executable path and (PerUser)
-// the user's login name, so each user and each installed copy has its own.
+// run: the first one registers in a small record that every start maps from a
+// file of the user's, and listens on a local server of the same name; a later
+// one with the same key announces itself to it over the local socket and ends
+// the process with status 0. The key covers the application's identity,
+// version, executable path and (PerUser) the user's login name, so each user
+// and each installed copy has its own.
 // GUI thread only.
 class SingleInstanceApplication : public QApplication
 {

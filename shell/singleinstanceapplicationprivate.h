@@ -1,6 +1,7 @@
 #pragma once
 
 #include "instancechannelreader.h"
+#include "sharedfileblock.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -14,11 +15,10 @@
 class QLocalServer;
 class QLockFile;
 class QLocalSocket;
-class QSharedMemory;
 class QTimer;
 class SingleInstanceApplication;
 
-// The shared-memory block, exactly as other running copies lay it out.
+// The shared block, exactly as other running copies lay it out.
 struct InstanceRecord {
     quint8 primaryRunning;
     quint8 padding1[3];
@@ -34,9 +34,6 @@ static_assert(offsetof(InstanceRecord, primaryPid) == 8, "record layout");
 static_assert(offsetof(InstanceRecord, primaryUserName) == 16, "record layout");
 static_assert(offsetof(InstanceRecord, checksum) == 144, "record layout");
 
-// How the start found the block named by the key.
-enum class BlockOpening { Created, Attached, NotAttached, NotCreated };
-
 // What became of a connection to the recorded primary: its hello went
 // through; nothing listens at its name (no socket, or the connection
 // refused), so the record is stale; or something listens but did not answer
@@ -44,9 +41,10 @@ enum class BlockOpening { Created, Attached, NotAttached, NotCreated };
 enum class PrimaryReach { Announced, NobodyListens, NoAnswer };
 
 // The guard's files for one key, all in the guard folder: the local server's
-// socket, named by the key itself; the file whose identity names the shared
-// block to the system (it exists while the block does); and the lock file of
-// the record, there while a process holds the lock.
+// socket, named by the key itself; the file that every start maps as the
+// shared block (it stays when the last one ends, its record then naming no
+// primary); and the lock file of the record, there while a process holds the
+// lock.
 struct GuardPaths {
     QString server;
     QString block;
@@ -54,8 +52,8 @@ struct GuardPaths {
 };
 GuardPaths guardPaths(const QString &folder, const QString &key);
 
-// Shared memory, the socket to the primary or the primary's server, and the
-// primary's per-connection state.
+// The shared block, the socket to the primary or the primary's server, and
+// the primary's per-connection state.
 class SingleInstanceApplicationPrivate : public QObject
 {
     Q_OBJECT
@@ -67,7 +65,7 @@ public:
     void makeInstanceKey();
     // Creates the block, or attaches it when it exists; the guard's files go
     // to the folder of paths.
-    BlockOpening openMemory();
+    BlockOpening openBlock();
     // False when the start found no folder for the guard's files and runs
     // without it.
     bool guarded() const { return recordLock != nullptr; }
@@ -109,7 +107,7 @@ public:
     void onSocketDestroyed(QLocalSocket *socket);
 
     SingleInstanceApplication *owner;
-    QSharedMemory *memory = nullptr;
+    std::unique_ptr<SharedFileBlock> block;
     std::unique_ptr<QLockFile> recordLock;
     // A lock that timed out is not waited for again on the way out.
     bool recordLockFailed = false;
@@ -133,8 +131,10 @@ public slots:
 // another user cannot plant a block, a lock or a socket under the name the
 // key gives: XDG_RUNTIME_DIR when it is such a folder, else the toolkit's
 // runtime folder (made for the user alone in the temporary folder) when that
-// one is. Empty when there is none: never the shared temporary folder itself.
-QString guardFolder();
+// one is. A folder whose path leaves no room for the socket named by the key
+// is passed over. Empty when there is none: never the shared temporary folder
+// itself.
+QString guardFolder(const QString &key);
 
 // How long a client may take to send a whole hello before the primary closes
 // its connection; idle connections would otherwise hold descriptors for good.
@@ -143,6 +143,3 @@ void setHelloTimeoutMs(int ms);
 
 // Sleeps 8 to 17 ms, so that copies started together do not move in step.
 void randomPause();
-
-// True while pid names a running process that this user may signal.
-bool processAlive(qint64 pid);

@@ -1,7 +1,12 @@
 // Started by the single-instance tests in place of the program: builds the
 // guard the way main does and writes what the guard reports to a log file.
 //
-//   vellumix-guardprobe <log file> [--version <version>] [--hello-timeout <ms>] [--window]
+//   vellumix-guardprobe <log file> [--version <version>] [--hello-timeout <ms>]
+//                       [--answer-timeout <ms>] [--window]
+//
+// A new instance gives the primary 20 s to answer (the program gives it one):
+// a primary on a loaded machine may take far longer than usual, and a test
+// that waits for its answer must not see the start give up first.
 //
 // With --window a primary shows a small window and writes "window shown" once
 // the window system has drawn it.
@@ -56,6 +61,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_logPath = QString::fromLocal8Bit(argv[1]);
     QString version = QStringLiteral(PROBE_VERSION);
+    int answerTimeoutMs = 20000;
     bool window = false;
     for (int i = 2; i < argc; ++i)
         window = window || std::strcmp(argv[i], "--window") == 0;
@@ -64,11 +70,13 @@ int main(int argc, char **argv)
             version = QString::fromLocal8Bit(argv[i + 1]);
         else if (std::strcmp(argv[i], "--hello-timeout") == 0)
             setHelloTimeoutMs(std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--answer-timeout") == 0)
+            answerTimeoutMs = std::atoi(argv[i + 1]);
     }
     // As in main: the version is part of the key and must be set first.
     QCoreApplication::setApplicationVersion(version);
 
-    SingleInstanceApplication app(argc, argv, false, SingleInstanceApplication::PerUser, 1000);
+    SingleInstanceApplication app(argc, argv, false, SingleInstanceApplication::PerUser, answerTimeoutMs);
     QObject::connect(&app, &SingleInstanceApplication::instanceStarted, &app,
                      [] { writeLog("instanceStarted"); });
     QObject::connect(&app, &SingleInstanceApplication::receivedMessage, &app,

@@ -1,6 +1,6 @@
 // The single-instance guard seen from outside: probe programs started as the
-// guarded application, the shared record read straight from the block, and a
-// client on the local socket that writes its bytes by hand.
+// guarded application, the shared record read straight from the block's file,
+// and a client on the local socket that writes its bytes by hand.
 #include "testfiles.h"
 #include "testsupport.h"
 
@@ -15,13 +15,14 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <grp.h>
 #include <memory>
@@ -134,23 +135,24 @@ QByteArray recordBytes(qint64 pid, const QByteArray &userName)
     return bytes;
 }
 
-// The guard's block for the key, not attached yet; by default the one of the
-// case's probes.
-std::unique_ptr<QSharedMemory> guardBlock(const QString &key, const QString &folder = caseGuardFolder())
-{
-    auto block = std::make_unique<QSharedMemory>();
-    block->setNativeKey(guardPaths(folder, key).block);
-    return block;
-}
-
-// The block under the guard's lock, or nothing when there is none.
+// The block's file under the guard's lock, or nothing when there is none; by
+// default the one of the case's probes.
 QByteArray readBlock(const QString &key, const QString &folder = caseGuardFolder())
 {
     QLockFile lock(guardPaths(folder, key).lock);
-    const auto block = guardBlock(key, folder);
-    if (!lock.tryLock(kWaitMs) || !block->attach(QSharedMemory::ReadOnly))
+    QFile file(guardPaths(folder, key).block);
+    if (!lock.tryLock(kWaitMs) || !file.open(QIODevice::ReadOnly))
         return {};
-    return QByteArray(static_cast<const char *>(block->constData()), block->size());
+    return file.readAll();
+}
+
+// A file with these bytes, made for its owner alone as the guard makes the
+// block's file.
+bool writeOwnFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+           && file.write(bytes) == bytes.size() && file.flush();
 }
 
 // A folder of the user's alone, as the guard wants one.
@@ -161,22 +163,11 @@ bool makePrivateFolder(const QString &path)
 
 // A running primary's entry for this pid in the case's block, under the
 // guard's lock; the block is made where there is none.
-bool plantRecord(QSharedMemory &block, const QString &key, qint64 pid)
+bool plantRecord(const QString &key, qint64 pid)
 {
-    QLockFile lock(guardPaths(caseGuardFolder(), key).lock);
-    if (!lock.tryLock(kWaitMs) || !(block.attach() || block.create(kRecordSize)))
-        return false;
-    const QByteArray bytes = recordBytes(pid, loginName(::geteuid()).toUtf8());
-    std::memcpy(block.data(), bytes.constData(), size_t(bytes.size()));
-    return true;
-}
-
-// SysV segments outlive a killed process; leave none behind.
-void removeLeftovers(const QString &key, const QString &folder)
-{
-    const auto block = guardBlock(key, folder);
-    if (block->attach())
-        block->detach();
+    const GuardPaths paths = guardPaths(caseGuardFolder(), key);
+    QLockFile lock(paths.lock);
+    return lock.tryLock(kWaitMs) && writeOwnFile(paths.block, recordBytes(pid, loginName(::geteuid()).toUtf8()));
 }
 
 QByteArray frameHeader(qint64 length)
@@ -223,19 +214,22 @@ void endProcess(QProcess &process, void (QProcess::*ask)())
     }
 }
 
-// One run of the probe program; killed if a test leaves it running.
+// One run of the probe program; killed if a test leaves it running. A
+// launcher is a command that runs the probe's command line in its own way.
 class Probe
 {
 public:
     Probe(const QString &executable, const QString &logPath, const QStringList &arguments = {},
           std::function<void()> childSetup = {},
-          const QProcessEnvironment &environment = QProcessEnvironment(QProcessEnvironment::InheritFromParent))
+          const QProcessEnvironment &environment = QProcessEnvironment(QProcessEnvironment::InheritFromParent),
+          const QStringList &launcher = {})
         : m_log(logPath)
     {
         if (childSetup)
             m_process.setChildProcessModifier(childSetup);
         m_process.setProcessEnvironment(environment);
-        m_process.start(executable, QStringList{logPath} + arguments);
+        const QStringList command = launcher + QStringList{executable, logPath} + arguments;
+        m_process.start(command.first(), command.mid(1));
     }
     // Ends a probe still running the way the program ends, so that it takes
     // its entry and lock with it; kills it only when it does not listen.
@@ -256,6 +250,15 @@ public:
                && log().contains(line);
     }
     qint64 pid() const { return m_process.processId(); }
+    // The pid a primary wrote, as its own pid namespace numbers it; 0 when
+    // the process ended without becoming the primary.
+    qint64 waitLoggedPrimaryPid() const
+    {
+        const bool settled = QTest::qWaitFor(
+            [&] { return loggedPrimaryPid() != 0 || m_process.state() == QProcess::NotRunning; }, kWaitMs);
+        Q_UNUSED(settled); // the caller compares the pid
+        return loggedPrimaryPid();
+    }
     bool waitPrimary() const { return waitForLine("primary PID " + QByteArray::number(pid())); }
     bool isPrimary() const { return log().contains("primary PID " + QByteArray::number(pid())); }
     void command(const QByteArray &line) { m_process.write(line + '\n'); }
@@ -267,7 +270,9 @@ public:
     // The exit code of a normal end, -1 for a crash or a hang.
     int waitForExit()
     {
-        if (!m_process.waitForFinished(kWaitMs) || m_process.exitStatus() != QProcess::NormalExit)
+        // One that a wait for its log saw end is not waited for again.
+        const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(kWaitMs);
+        if (!ended || m_process.error() == QProcess::FailedToStart || m_process.exitStatus() != QProcess::NormalExit)
             return -1;
         return m_process.exitCode();
     }
@@ -279,6 +284,16 @@ public:
     QProcess &process() { return m_process; }
 
 private:
+    qint64 loggedPrimaryPid() const
+    {
+        const QByteArray prefix("primary PID ");
+        for (const QByteArray &line : log()) {
+            if (line.startsWith(prefix))
+                return line.mid(prefix.size()).toLongLong();
+        }
+        return 0;
+    }
+
     QString m_log;
     QProcess m_process;
 };
@@ -539,7 +554,62 @@ QByteArrayList changesWithThreads(const QString &watchFile, bool *watched)
     return late;
 }
 
-enum RuntimeFolderSetup { PrivateFolder, NotSet, RegularFile, FolderOpenToOthers, OtherUsersFolder, NoFolderAtAll };
+// A pid that no process here has, high in the range: the system hands out
+// numbers upwards from its last one and does not get there while a test runs.
+qint64 unusedPid()
+{
+    const qint64 max = testsupport::fileBytes(QStringLiteral("/proc/sys/kernel/pid_max")).trimmed().toLongLong();
+    for (qint64 pid = max - 1; pid > max / 2; --pid) {
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return pid;
+    }
+    return 0;
+}
+
+// Runs a command in a new pid namespace, with a /proc of its own so that the
+// toolkit reads the namespace's pid, as the process numbered pid there. What
+// runs inside ends with the launcher.
+QStringList pidNamespaceLauncher(qint64 pid)
+{
+    return {QStringLiteral("unshare"),
+            QStringLiteral("--pid"),
+            QStringLiteral("--fork"),
+            QStringLiteral("--mount-proc"),
+            QStringLiteral("--kill-child"),
+            QStringLiteral("sh"),
+            QStringLiteral("-c"),
+            QStringLiteral("echo \"$1\" > /proc/sys/kernel/ns_last_pid || exit 97; shift; \"$@\"; exit $?"),
+            QStringLiteral("sh"),
+            QString::number(pid - 1)};
+}
+
+bool launcherWorks(const QStringList &launcher)
+{
+    QProcess process;
+    process.start(launcher.first(), launcher.mid(1) + QStringList{QStringLiteral("true")});
+    return process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+// A folder below parent whose path is length bytes long; empty when parent
+// is too long for it.
+QString folderOfLength(const QString &parent, qsizetype length)
+{
+    const qsizetype name = length - QFile::encodeName(parent).size() - 1;
+    return name > 0 ? parent + QLatin1Char('/') + QString(name, QLatin1Char('d')) : QString();
+}
+
+enum RuntimeFolderSetup {
+    PrivateFolder,
+    NotSet,
+    RegularFile,
+    FolderOpenToOthers,
+    OtherUsersFolder,
+    NoFolderAtAll,
+    LongestSocketPath,
+    SocketPathTooLong,
+    TemporaryFolderTooLong,
+};
 
 // Where the guard's files go: the session's runtime folder, the toolkit's, or nowhere.
 enum GuardPlace { SessionFolder, ToolkitFolder, NoGuard };
@@ -550,13 +620,28 @@ enum TakeOverSetup { KilledPrimary, ReusedPid, LivePidWithoutServer, SilentPrima
 enum LockEntry { EmptyLock, RandomBytes, OldRandomBytes, LinkToNowhere, OldLockOfLiveCopy, HeldLock };
 
 // What another user leaves in the shared temporary folder.
-enum Planted { PlantedBlockFile, PlantedLockFile, PlantedLink, PlantedRuntimeFolder };
+enum Planted { PlantedBlockFile, PlantedLockFile, PlantedLink, PlantedRuntimeFolder, PlantedSegmentForOwnFile };
+
+// What a start finds at the block's name in its own folder.
+enum BlockEntry {
+    EmptyBlockFile,
+    ShortBlockFile,
+    LongBlockFile,
+    GarbageBlockFile,
+    BlockLinkToNowhere,
+    BlockLinkToOwnFile,
+    BlockFolder,
+    BlockOpenToOthers,
+    BlockFifo,
+    OtherUsersBlockFile,
+};
 
 } // namespace
 
 Q_DECLARE_METATYPE(TakeOverSetup)
 Q_DECLARE_METATYPE(Planted)
 Q_DECLARE_METATYPE(LockEntry)
+Q_DECLARE_METATYPE(BlockEntry)
 Q_DECLARE_METATYPE(RuntimeFolderSetup)
 Q_DECLARE_METATYPE(GuardPlace)
 
@@ -575,6 +660,8 @@ private slots:
     void rawClient();
     void takeOver_data();
     void takeOver();
+    void primaryInOtherPidNamespace_data();
+    void primaryInOtherPidNamespace();
     void staleLock_data();
     void staleLock();
     void listenAgain_data();
@@ -582,7 +669,8 @@ private slots:
     void otherUserBeside();
     void noTimeLeftNeverWaits_data();
     void noTimeLeftNeverWaits();
-    void blockCannotBeCreated();
+    void blockFile_data();
+    void blockFile();
     void plantedBlock_data();
     void plantedBlock();
     void runtimeFolder_data();
@@ -604,14 +692,11 @@ private:
     bool m_hadTmp = false;
     QByteArray m_oldRuntime;
     bool m_hadRuntime = false;
-    QStringList m_keys;
-    // Folders besides the temporary one where probes made blocks and locks.
-    QStringList m_ipcFolders;
 };
 
 void SingleInstanceTest::init()
 {
-    // Probes of this case meet only each other: their blocks, semaphores and
+    // Probes of this case meet only each other: their blocks, locks and
     // sockets all live in the private temporary folder.
     m_base = std::make_unique<QTemporaryDir>();
     QVERIFY(m_base->isValid());
@@ -622,16 +707,10 @@ void SingleInstanceTest::init()
     m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
     m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     qunsetenv("XDG_RUNTIME_DIR");
-    m_keys.clear();
-    m_ipcFolders.clear();
 }
 
 void SingleInstanceTest::cleanup()
 {
-    for (const QString &folder : std::as_const(m_ipcFolders) + QStringList{caseGuardFolder()}) {
-        for (const QString &key : std::as_const(m_keys))
-            removeLeftovers(key, folder);
-    }
     if (m_hadRuntime)
         qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
     else
@@ -647,7 +726,6 @@ void SingleInstanceTest::recordAndSocket()
 {
     QCOMPARE(crcX25("123456789"), quint16(0x906E));
     const QString key = probeKey();
-    m_keys << key;
     QCOMPARE(key.size(), 44);
 
     Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"));
@@ -658,10 +736,12 @@ void SingleInstanceTest::recordAndSocket()
     QVERIFY(S_ISSOCK(info.st_mode));
     QCOMPARE(info.st_mode & 0777, mode_t(0700));
 
-    // Stay attached so that the block outlives the probe.
-    const auto block = guardBlock(key);
-    QVERIFY2(block->attach(QSharedMemory::ReadOnly), qPrintable(block->errorString()));
-    QCOMPARE(block->size(), kRecordSize);
+    // The block's file is the user's alone, and no bigger than the record.
+    QCOMPARE(::lstat(QFile::encodeName(guardPaths(caseGuardFolder(), key).block).constData(), &info), 0);
+    QVERIFY(S_ISREG(info.st_mode));
+    QCOMPARE(info.st_uid, ::geteuid());
+    QCOMPARE(info.st_mode & 0777, mode_t(0600));
+    QCOMPARE(info.st_size, off_t(kRecordSize));
     const QByteArray live = readBlock(key);
     QCOMPARE(live.toHex(), recordBytes(primary.pid(), loginName(::geteuid()).toUtf8()).toHex());
 
@@ -702,7 +782,6 @@ void SingleInstanceTest::secondStart()
     const QString secondProgram = executable(secondFolder);
     QVERIFY(!firstProgram.isEmpty() && !secondProgram.isEmpty());
     const QString firstKey = probeKey(firstProgram);
-    m_keys << firstKey << probeKey(secondProgram, secondVersion.isEmpty() ? QStringLiteral(PROBE_VERSION) : secondVersion);
 
     Probe first(firstProgram, logPath("first"));
     QVERIFY(first.waitPrimary());
@@ -795,7 +874,6 @@ void SingleInstanceTest::rawClient()
     QFETCH(QByteArrayList, logged);
 
     const QString key = probeKey();
-    m_keys << key;
     const QString socketPath = guardPaths(caseGuardFolder(), key).server;
     Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"));
     QVERIFY(primary.waitPrimary());
@@ -855,10 +933,8 @@ void SingleInstanceTest::takeOver()
     QFETCH(bool, newIsPrimary);
 
     const QString key = probeKey();
-    m_keys << key;
     const GuardPaths paths = guardPaths(caseGuardFolder(), key);
     std::unique_ptr<Probe> old;
-    const auto block = guardBlock(key);
     QLocalServer silent;
     // This test process stands in as the live process that has the pid.
     const qint64 livePid = QCoreApplication::applicationPid();
@@ -871,13 +947,13 @@ void SingleInstanceTest::takeOver()
         old->kill();
         if (setup == ReusedPid) {
             QVERIFY(isSocketAt(paths.server));
-            QVERIFY(plantRecord(*block, key, livePid));
+            QVERIFY(plantRecord(key, livePid));
         }
         break;
     case LivePidWithoutServer:
     case SilentPrimary:
         QVERIFY(makePrivateFolder(caseGuardFolder()));
-        QVERIFY(plantRecord(*block, key, livePid));
+        QVERIFY(plantRecord(key, livePid));
         if (setup == SilentPrimary) {
             silent.setSocketOptions(QLocalServer::UserAccessOption);
             QVERIFY(silent.listen(paths.server));
@@ -891,7 +967,11 @@ void SingleInstanceTest::takeOver()
         break;
     }
 
-    Probe next(QStringLiteral(GUARD_PROBE), logPath("next"));
+    // A silent primary keeps the start waiting to the end of its time-out.
+    const QStringList timeout = setup == SilentPrimary ? QStringList{QStringLiteral("--answer-timeout"),
+                                                                     QStringLiteral("1000")}
+                                                       : QStringList();
+    Probe next(QStringLiteral(GUARD_PROBE), logPath("next"), timeout);
     if (!newIsPrimary) {
         QCOMPARE(next.waitForExit(), 0);
         QVERIFY(!next.isPrimary());
@@ -921,6 +1001,43 @@ void SingleInstanceTest::takeOver()
     QVERIFY(next.waitForLine("instanceStarted"));
 }
 
+void SingleInstanceTest::primaryInOtherPidNamespace_data()
+{
+    QTest::addColumn<bool>("primaryInside");
+
+    QTest::newRow("primary in a pid namespace, the next start outside") << true;
+    QTest::newRow("primary outside, the next start in a pid namespace") << false;
+}
+
+// The pid that a primary in another pid namespace recorded names another
+// process on this side, or none at all: the next start must still reach the
+// primary through its socket, and not become a second one.
+void SingleInstanceTest::primaryInOtherPidNamespace()
+{
+    QFETCH(bool, primaryInside);
+    const qint64 innerPid = unusedPid();
+    const QStringList inside = pidNamespaceLauncher(innerPid);
+    if (innerPid == 0 || !launcherWorks(inside))
+        QSKIP("no pid namespace can be made here (unshare --pid --mount-proc, as root)");
+    const QString key = probeKey();
+    const QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
+
+    Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"), {}, {}, environment,
+                  primaryInside ? inside : QStringList());
+    const qint64 primaryPid = primary.waitLoggedPrimaryPid();
+    QCOMPARE(primaryPid, primaryInside ? innerPid : primary.pid());
+
+    Probe next(QStringLiteral(GUARD_PROBE), logPath("next"), {}, {}, environment,
+               primaryInside ? QStringList() : inside);
+    QCOMPARE(next.waitLoggedPrimaryPid(), qint64(0));
+    QCOMPARE(next.waitForExit(), 0);
+    QVERIFY(primary.waitForLine("instanceStarted"));
+    const Record record = parseRecord(readBlock(key));
+    QVERIFY(record.checksumValid);
+    QCOMPARE(record.primaryPid, primaryPid);
+    QCOMPARE(primary.quit(), 0);
+}
+
 void SingleInstanceTest::staleLock_data()
 {
     QTest::addColumn<LockEntry>("entry");
@@ -942,7 +1059,6 @@ void SingleInstanceTest::staleLock()
     QFETCH(LockEntry, entry);
     QFETCH(bool, runs);
     const QString key = probeKey();
-    m_keys << key;
     QVERIFY(makePrivateFolder(caseGuardFolder()));
     const GuardPaths paths = guardPaths(caseGuardFolder(), key);
     auto plant = [&](const QByteArray &bytes, int daysOld) {
@@ -971,7 +1087,6 @@ void SingleInstanceTest::staleLock()
     case OldLockOfLiveCopy: {
         // Another version runs as the primary of its own key.
         const QString version = QStringLiteral("9.9.9.9");
-        m_keys << probeKey(QStringLiteral(GUARD_PROBE), version);
         liveCopy = std::make_unique<Probe>(QStringLiteral(GUARD_PROBE), logPath("copy"),
                                            QStringList{QStringLiteral("--version"), version});
         QVERIFY(liveCopy->waitPrimary());
@@ -1015,8 +1130,7 @@ void SingleInstanceTest::listenAgain()
     SingleInstanceApplicationPrivate old(nullptr);
     old.instanceKey = QStringLiteral("listen-again");
     old.paths = guardPaths(caseGuardFolder(), old.instanceKey);
-    m_keys << old.instanceKey;
-    QCOMPARE(old.openMemory(), BlockOpening::Created);
+    QCOMPARE(old.openBlock(), BlockOpening::Created);
     QVERIFY(old.lockRecord());
     // The parent of this test stands in for the start that took over.
     const qint64 recorded = stillRecorded ? QCoreApplication::applicationPid() : qint64(::getppid());
@@ -1071,8 +1185,6 @@ void SingleInstanceTest::otherUserBeside()
     const QString mine = guardKey(program, QStringLiteral(PROBE_VERSION), loginName(::geteuid()));
     const QString theirs = guardKey(program, QStringLiteral(PROBE_VERSION), loginName(kNobody));
     QVERIFY(!loginName(kNobody).isEmpty());
-    m_keys << mine << theirs;
-    m_ipcFolders << runtimeFolderIn(shared, kNobody);
 
     Probe root(program, shared + QStringLiteral("/root.log"));
     QVERIFY(root.waitPrimary());
@@ -1120,19 +1232,121 @@ void SingleInstanceTest::noTimeLeftNeverWaits()
     QVERIFY(!client.writeFramedMessage(timeoutMs, "message"));
 }
 
-void SingleInstanceTest::blockCannotBeCreated()
+void SingleInstanceTest::blockFile_data()
 {
-    // A link to nowhere under the block's name: the system cannot name a
-    // block after it.
+    QTest::addColumn<BlockEntry>("entry");
+    QTest::addColumn<QByteArray>("failure"); // the start's first error line; empty: it runs
+
+    const QByteArray notCreated = "SingleInstanceApplication: Unable to create block.";
+    const QByteArray notAttached = "SingleInstanceApplication: Unable to attach to shared memory block.";
+    // A file of the user's alone, whatever its size or bytes, becomes the block.
+    QTest::newRow("empty") << EmptyBlockFile << QByteArray();
+    QTest::newRow("shorter than the record") << ShortBlockFile << QByteArray();
+    QTest::newRow("longer than the record") << LongBlockFile << QByteArray();
+    QTest::newRow("the record's size, random bytes") << GarbageBlockFile << QByteArray();
+    // Anything else is never written to.
+    QTest::newRow("a link to nowhere") << BlockLinkToNowhere << notCreated;
+    QTest::newRow("a link to a file of the user's") << BlockLinkToOwnFile << notCreated;
+    QTest::newRow("a folder") << BlockFolder << notCreated;
+    QTest::newRow("a file others may read and write") << BlockOpenToOthers << notAttached;
+    QTest::newRow("a FIFO") << BlockFifo << notAttached;
+    QTest::newRow("another user's file, closed to others") << OtherUsersBlockFile << notAttached;
+}
+
+// What a start finds at the block's name in its own folder. A file that only
+// the user may open is the block once it has the record's size, and a record
+// of no use is replaced; what could be written behind the user's back, or
+// writes elsewhere, ends the start with status 1 and stays as it was.
+void SingleInstanceTest::blockFile()
+{
+    QFETCH(BlockEntry, entry);
+    QFETCH(QByteArray, failure);
     const QString key = probeKey();
-    m_keys << key;
     QVERIFY(makePrivateFolder(caseGuardFolder()));
-    QVERIFY(QFile::link(m_base->path() + QStringLiteral("/nowhere"), guardPaths(caseGuardFolder(), key).block));
+    const QString path = guardPaths(caseGuardFolder(), key).block;
+    const QByteArray name = QFile::encodeName(path);
+    const QString target = m_base->path() + QStringLiteral("/target");
+    const QByteArray targetBytes = "not a record";
+
+    QByteArray junk;
+    QRandomGenerator generator(11);
+    for (int i = 0; i < 4096; ++i)
+        junk += char(generator.bounded(256));
+    // A free record of a primary that has ended leads a longer file: the
+    // start need not wait for the record to be given up as broken.
+    QByteArray freeRecord(kRecordSize, '\0');
+    qToLittleEndian<qint64>(-1, freeRecord.data() + 8);
+    qToLittleEndian<quint16>(crcX25(freeRecord.left(144)), freeRecord.data() + 144);
+
+    switch (entry) {
+    case EmptyBlockFile:
+        QVERIFY(writeOwnFile(path, {}));
+        break;
+    case ShortBlockFile:
+        QVERIFY(writeOwnFile(path, junk.left(10)));
+        break;
+    case LongBlockFile:
+        QVERIFY(writeOwnFile(path, freeRecord + junk));
+        break;
+    case GarbageBlockFile:
+        QVERIFY(!parseRecord(junk.left(kRecordSize)).checksumValid);
+        QVERIFY(writeOwnFile(path, junk.left(kRecordSize)));
+        break;
+    case BlockLinkToNowhere:
+        QVERIFY(QFile::link(m_base->path() + QStringLiteral("/nowhere"), path));
+        break;
+    case BlockLinkToOwnFile:
+        QVERIFY(writeOwnFile(target, targetBytes));
+        QVERIFY(QFile::link(target, path));
+        break;
+    case BlockFolder:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case BlockOpenToOthers:
+        QVERIFY(writeOwnFile(path, QByteArray(kRecordSize, '\0')));
+        QCOMPARE(::chmod(name.constData(), 0666), 0);
+        break;
+    case BlockFifo:
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        break;
+    case OtherUsersBlockFile:
+        if (!testsupport::runningAsRoot())
+            QSKIP("giving a file to another user needs root");
+        QVERIFY(writeOwnFile(path, QByteArray(kRecordSize, '\0')));
+        QCOMPARE(::chown(name.constData(), kStranger, kStranger), 0);
+        break;
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(name.constData(), &before), 0);
 
     Probe probe(QStringLiteral(GUARD_PROBE), logPath("probe"));
-    QCOMPARE(probe.waitForExit(), 1);
-    QVERIFY(failedWith(probe.process(), "SingleInstanceApplication: Unable to create block."));
-    QVERIFY(probe.log().isEmpty());
+    if (!failure.isEmpty()) {
+        QCOMPARE(probe.waitForExit(), 1);
+        QVERIFY(failedWith(probe.process(), failure));
+        QVERIFY(probe.log().isEmpty());
+        struct stat after {};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        if (entry == BlockLinkToOwnFile)
+            QCOMPARE(testsupport::fileBytes(target), targetBytes);
+        return;
+    }
+
+    QVERIFY(probe.waitPrimary());
+    struct stat after {};
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode & 0777, mode_t(0600));
+    QCOMPARE(after.st_size, off_t(kRecordSize));
+    const Record record = parseRecord(readBlock(key));
+    QVERIFY(record.checksumValid);
+    QCOMPARE(record.primaryPid, probe.pid());
+    // The next start shares the record and finds the primary there.
+    Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
+    QCOMPARE(second.waitForExit(), 0);
+    QVERIFY(probe.waitForLine("instanceStarted"));
 }
 
 void SingleInstanceTest::plantedBlock_data()
@@ -1144,12 +1358,16 @@ void SingleInstanceTest::plantedBlock_data()
     QTest::newRow("a lock file that never comes free") << PlantedLockFile << false;
     QTest::newRow("a link to nowhere at the lock's name") << PlantedLink << false;
     QTest::newRow("a block, and a private runtime folder") << PlantedBlockFile << true;
+    // Anybody can compute the number that a block named by a file takes, and
+    // make the block first, even where they cannot see the file.
+    QTest::newRow("a block named by the block's file in the private folder") << PlantedSegmentForOwnFile << true;
     // No folder of the user's alone can be had: the program still starts.
     QTest::newRow("the runtime folder's name") << PlantedRuntimeFolder << false;
 }
 
 // Another user plants what the key names in the shared temporary folder, or
-// takes the name of the toolkit's runtime folder there: the program still
+// takes the name of the toolkit's runtime folder there, or makes a System V
+// block under the number the block's file would give it: the program still
 // starts. Root may attach any block and remove any file, so the start runs as
 // nobody.
 void SingleInstanceTest::plantedBlock()
@@ -1164,14 +1382,18 @@ void SingleInstanceTest::plantedBlock()
     QVERIFY(!program.isEmpty());
     useTmp(shared);
     const QString key = guardKey(program, QStringLiteral(PROBE_VERSION), loginName(kNobody));
-    m_keys << key;
     const QString ownFolder = runtimeFolder ? m_base->path() + QStringLiteral("/runtime")
                                             : runtimeFolderIn(shared, kNobody);
-    m_ipcFolders << ownFolder;
     const GuardPaths inShared = guardPaths(shared, key);
     auto giveToStranger = [](const QString &path) {
         return ::lchown(QFile::encodeName(path).constData(), kStranger, kStranger) == 0;
     };
+    if (runtimeFolder) {
+        QVERIFY(makePrivateFolder(ownFolder));
+        const QByteArray path = QFile::encodeName(ownFolder);
+        QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
+        qputenv("XDG_RUNTIME_DIR", path);
+    }
 
     std::unique_ptr<PlantedBlock> block;
     switch (planted) {
@@ -1196,12 +1418,15 @@ void SingleInstanceTest::plantedBlock()
         QVERIFY(makePrivateFolder(ownFolder));
         QVERIFY(giveToStranger(ownFolder));
         break;
+    case PlantedSegmentForOwnFile: {
+        // The file itself is the one the guard would make.
+        const QString keyFile = guardPaths(ownFolder, key).block;
+        block = std::make_unique<PlantedBlock>(ownFolder, key, kStranger);
+        QVERIFY(block->isValid());
+        const QByteArray path = QFile::encodeName(keyFile);
+        QVERIFY(::chown(path.constData(), kNobody, kNobody) == 0 && ::chmod(path.constData(), 0600) == 0);
+        break;
     }
-    if (runtimeFolder) {
-        QVERIFY(makePrivateFolder(ownFolder));
-        const QByteArray path = QFile::encodeName(ownFolder);
-        QCOMPARE(::chown(path.constData(), kNobody, kNobody), 0);
-        qputenv("XDG_RUNTIME_DIR", path);
     }
 
     const std::unique_ptr<Probe> probe = startAsNobody(program, shared + QStringLiteral("/nobody.log"));
@@ -1233,24 +1458,43 @@ void SingleInstanceTest::runtimeFolder_data()
     QTest::newRow("folder others may enter and write") << FolderOpenToOthers << ToolkitFolder;
     QTest::newRow("another user's folder") << OtherUsersFolder << ToolkitFolder;
     QTest::newRow("not set, and no folder can be made in the temporary folder") << NoFolderAtAll << NoGuard;
+    // The toolkit listens on, and connects to, socket paths of at most 106
+    // bytes; the toolkit's runtime folder is the session's one here as well.
+    QTest::newRow("private folder, socket path of 106 bytes") << LongestSocketPath << SessionFolder;
+    QTest::newRow("private folder, socket path of 107 bytes") << SocketPathTooLong << NoGuard;
+    QTest::newRow("not set, socket path of 107 bytes in the temporary folder") << TemporaryFolderTooLong << NoGuard;
 }
 
 // The guard's socket and files go to the session's runtime folder when only
 // the user can enter it, else to the toolkit's runtime folder, made for the
-// user alone; never to the shared temporary folder itself. Where no such
-// folder can be had, the program starts without the guard.
+// user alone; never to the shared temporary folder itself. A folder whose
+// path leaves no room for the socket's name does not count. Where no such
+// folder can be had, the program starts without the guard, and says so.
 void SingleInstanceTest::runtimeFolder()
 {
     QFETCH(RuntimeFolderSetup, setup);
     QFETCH(GuardPlace, place);
 
-    const QString runtime = m_base->path() + QStringLiteral("/runtime");
+    const qsizetype keyName = probeKey().size() + 1;
+    const QString toolkitPrefix = QStringLiteral("/runtime-") + loginName(::geteuid());
+    QString runtime = m_base->path() + QStringLiteral("/runtime");
+    if (setup == LongestSocketPath || setup == SocketPathTooLong)
+        runtime = folderOfLength(m_base->path(), (setup == LongestSocketPath ? 106 : 107) - keyName);
+    if (setup == TemporaryFolderTooLong) {
+        const QString longTmp = folderOfLength(m_base->path(), 107 - keyName - toolkitPrefix.size());
+        QVERIFY(!longTmp.isEmpty() && QDir().mkpath(longTmp));
+        useTmp(longTmp);
+    }
+    QVERIFY2(!runtime.isEmpty(), "the temporary folder's path is too long for the case");
     const QByteArray path = QFile::encodeName(runtime);
     switch (setup) {
     case PrivateFolder:
+    case LongestSocketPath:
+    case SocketPathTooLong:
         QVERIFY(makePrivateFolder(runtime));
         break;
     case NotSet:
+    case TemporaryFolderTooLong:
         break;
     case RegularFile: {
         QFile file(runtime);
@@ -1272,11 +1516,9 @@ void SingleInstanceTest::runtimeFolder()
         break;
     }
     }
-    if (setup != NotSet && setup != NoFolderAtAll)
+    if (setup != NotSet && setup != NoFolderAtAll && setup != TemporaryFolderTooLong)
         qputenv("XDG_RUNTIME_DIR", path);
-    m_ipcFolders << runtime;
     const QString key = probeKey();
-    m_keys << key;
 
     Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"));
     QVERIFY(primary.waitPrimary());
@@ -1285,6 +1527,9 @@ void SingleInstanceTest::runtimeFolder()
         Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
         QVERIFY(second.waitPrimary());
         QCOMPARE(guardFilesIn(runtime, key), QStringList());
+        QCOMPARE(guardFilesIn(caseGuardFolder(), key), QStringList());
+        QCOMPARE(primary.quit(), 0);
+        QVERIFY(primary.process().readAllStandardError().contains("starting without the guard"));
         return;
     }
 
@@ -1319,7 +1564,6 @@ void SingleInstanceTest::descriptorsRunOut()
     if (!ownLimit.ok())
         QSKIP("this process may not open enough files for the flood");
     const QString key = probeKey();
-    m_keys << key;
     const QString socketPath = guardPaths(caseGuardFolder(), key).server;
 
     // The idle connections must not simply be timed out here.
@@ -1370,9 +1614,10 @@ void SingleInstanceTest::silentClientClosed()
 {
     QFETCH(QByteArray, sent);
     QFETCH(bool, closed);
-    constexpr int kHelloTimeoutMs = 200;
+    // Far longer than a loaded primary takes to read a hello that is there;
+    // each closed row waits it out once.
+    constexpr int kHelloTimeoutMs = 3000;
     const QString key = probeKey();
-    m_keys << key;
     Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"),
                   {QStringLiteral("--hello-timeout"), QString::number(kHelloTimeoutMs)});
     QVERIFY(primary.waitPrimary());
@@ -1386,7 +1631,7 @@ void SingleInstanceTest::silentClientClosed()
         return;
     }
     client.waitForAcks(2);
-    QTest::qWait(5 * kHelloTimeoutMs);
+    QTest::qWait(2 * kHelloTimeoutMs);
     client.send(frameHeader(2) + "hi");
     client.waitForAcks(4);
     QCOMPARE(client.acks(), 4);
@@ -1407,9 +1652,7 @@ void SingleInstanceTest::environmentUntouchedOnX()
     const QString runtime = m_base->path() + QStringLiteral("/runtime");
     QVERIFY(QDir().mkpath(runtime) && ::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    m_ipcFolders << runtime;
     const QString key = probeKey();
-    m_keys << key;
 
     const QString primaryWatch = m_base->path() + QStringLiteral("/primary.env");
     const QString secondWatch = m_base->path() + QStringLiteral("/second.env");
