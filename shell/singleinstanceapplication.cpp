@@ -135,6 +135,33 @@ void removeLinkAt(const QString &lockPath)
         qCInfo(lcSingleInstance) << "removed a link in the place of the lock file" << lockPath;
 }
 
+// The tag fills the six bytes the record keeps for it: enough that two starts
+// never draw the same one.
+constexpr int kTagBytes = int(sizeof(InstanceRecord::primaryTag));
+
+quint64 newPrimaryTag()
+{
+    for (;;) {
+        const quint64 tag = QRandomGenerator::system()->generate64() >> (64 - 8 * kTagBytes);
+        if (tag != 0)
+            return tag;
+    }
+}
+
+quint64 storedTag(const InstanceRecord &r)
+{
+    quint64 tag = 0;
+    for (int i = kTagBytes - 1; i >= 0; --i)
+        tag = (tag << 8) | r.primaryTag[i];
+    return tag;
+}
+
+void storeTag(InstanceRecord &r, quint64 tag)
+{
+    for (int i = 0; i < kTagBytes; ++i, tag >>= 8)
+        r.primaryTag[i] = quint8(tag);
+}
+
 } // namespace
 
 GuardPaths guardPaths(const QString &folder, const QString &key)
@@ -191,10 +218,10 @@ SingleInstanceApplicationPrivate::~SingleInstanceApplicationPrivate()
         socket = nullptr;
     }
     closeServer();
-    // A block that was never attached has no record to clear. A start whose
-    // lock timed out ends with an error and leaves at once: it does not wait
-    // out the lock a second time.
-    if (block && block->isAttached() && !recordLockFailed && lockRecord()) {
+    // Only a primary has an entry to clear; a block that was never attached
+    // has no record at all. A start whose lock timed out ends with an error
+    // and leaves at once: it does not wait out the lock a second time.
+    if (primaryTag != 0 && block && block->isAttached() && !recordLockFailed && lockRecord()) {
         clearOwnEntry();
         unlockRecord();
     }
@@ -224,10 +251,15 @@ BlockOpening SingleInstanceApplicationPrivate::openBlock()
     recordLock->setStaleLockTime(std::chrono::milliseconds(kStaleLockMs));
     block = std::make_unique<SharedFileBlock>(paths.block);
     // The record's lock keeps two starts that find the block's file missing,
-    // or empty, from both taking it for new.
+    // or empty, from both taking it for new. A new block is all zero, which
+    // fails the checksum; it is made valid before the lock goes, or another
+    // start would wait for it, at length reset it itself, and the creator,
+    // coming late, would erase whatever had registered meanwhile.
     if (!lockRecord())
         return BlockOpening::NotCreated;
     const BlockOpening opening = block->open(kRecordSize);
+    if (opening == BlockOpening::Created)
+        resetRecord();
     unlockRecord();
     return opening;
 }
@@ -271,6 +303,7 @@ void SingleInstanceApplicationPrivate::resetRecord()
     r->secondaryCount = 0;
     r->primaryPid = -1;
     r->primaryUserName[0] = '\0';
+    storeTag(*r, 0);
     r->checksum = recordChecksum();
 }
 
@@ -288,6 +321,8 @@ void SingleInstanceApplicationPrivate::registerPrimary()
     r->primaryRunning = 1;
     r->primaryPid = QCoreApplication::applicationPid();
     qstrncpy(r->primaryUserName, windowsUserName().toUtf8().constData(), sizeof r->primaryUserName);
+    primaryTag = newPrimaryTag();
+    storeTag(*r, primaryTag);
     r->checksum = recordChecksum();
     instanceIndex = 0;
 
@@ -311,8 +346,7 @@ void SingleInstanceApplicationPrivate::ensureListening()
     // watch timer comes back.
     if (!recordLock->tryLock(0))
         return;
-    const InstanceRecord *r = record();
-    if (!recordValid() || !r->primaryRunning || r->primaryPid != QCoreApplication::applicationPid()) {
+    if (!recordNamesThisProcess()) {
         recordLock->unlock();
         qCInfo(lcSingleInstance) << "another start has become the primary; no longer serving";
         // Not from inside the teardown of one of the server's own connections.
@@ -344,20 +378,37 @@ void SingleInstanceApplicationPrivate::closeServer()
     server = nullptr;
 }
 
-void SingleInstanceApplicationPrivate::clearOwnEntry()
+PrimaryEntry SingleInstanceApplicationPrivate::recordedPrimary() const
 {
-    clearEntryOf(QCoreApplication::applicationPid());
+    const InstanceRecord *r = record();
+    return PrimaryEntry{r->primaryPid, storedTag(*r)};
 }
 
-void SingleInstanceApplicationPrivate::clearEntryOf(qint64 pid)
+bool SingleInstanceApplicationPrivate::recordNamesThisProcess() const
 {
-    // Another copy may have taken over in the meantime; its entry stays.
-    InstanceRecord *r = record();
-    if (r->primaryPid != pid)
+    const PrimaryEntry recorded = recordedPrimary();
+    return primaryTag != 0 && recordValid() && record()->primaryRunning
+           && recorded.pid == QCoreApplication::applicationPid() && recorded.tag == primaryTag;
+}
+
+void SingleInstanceApplicationPrivate::clearOwnEntry()
+{
+    if (primaryTag != 0)
+        clearEntryOf(PrimaryEntry{QCoreApplication::applicationPid(), primaryTag});
+}
+
+void SingleInstanceApplicationPrivate::clearEntryOf(const PrimaryEntry &seen)
+{
+    // Another copy may have taken over in the meantime, perhaps with the
+    // same pid number in another pid namespace; its entry stays.
+    const PrimaryEntry recorded = recordedPrimary();
+    if (recorded.pid != seen.pid || recorded.tag != seen.tag)
         return;
+    InstanceRecord *r = record();
     r->primaryRunning = 0;
     r->primaryPid = -1;
     r->primaryUserName[0] = '\0';
+    storeTag(*r, 0);
     r->checksum = recordChecksum();
 }
 
@@ -567,7 +618,6 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
             qCritical("SingleInstanceApplication: Unable to lock memory block after create.");
             abortWithError();
         }
-        d->resetRecord();
         break;
     case BlockOpening::Attached:
         if (!d->lockRecord()) {
@@ -593,7 +643,7 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
             // ended: a primary in another pid namespace recorded a number that
             // names another process here, or none. Only its socket tells.
             if (r->primaryRunning && !allowSecondary) {
-                const qint64 recorded = r->primaryPid;
+                const PrimaryEntry recorded = d->recordedPrimary();
                 d->unlockRecord();
                 if (d->announce(timeoutMs, NewInstanceHello) != PrimaryReach::NobodyListens) {
                     delete d;
@@ -602,7 +652,7 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
                 }
                 // A primary that crashed or was killed never cleared its entry;
                 // announced to nobody, this start would end unseen.
-                qCInfo(lcSingleInstance) << "primary process" << recorded << "does not listen; taking over";
+                qCInfo(lcSingleInstance) << "primary process" << recorded.pid << "does not listen; taking over";
                 lockAgainOrAbort();
                 if (d->recordValid())
                     d->clearEntryOf(recorded);

@@ -18,7 +18,11 @@ class QLocalSocket;
 class QTimer;
 class SingleInstanceApplication;
 
-// The shared block, exactly as other running copies lay it out.
+// The shared block, exactly as other running copies lay it out. The bytes
+// after the checksum hold the primary's tag: a random number that the primary
+// draws when it registers (little-endian, zero when there is none). Pid
+// numbers repeat across pid namespaces, so the pid alone cannot tell a
+// process's own entry from that of a primary elsewhere with the same number.
 struct InstanceRecord {
     quint8 primaryRunning;
     quint8 padding1[3];
@@ -26,13 +30,20 @@ struct InstanceRecord {
     qint64 primaryPid;
     char primaryUserName[128];
     quint16 checksum;
-    quint8 padding2[6];
+    quint8 primaryTag[6];
 };
 static_assert(sizeof(InstanceRecord) == 152, "the record is 152 bytes");
 static_assert(offsetof(InstanceRecord, secondaryCount) == 4, "record layout");
 static_assert(offsetof(InstanceRecord, primaryPid) == 8, "record layout");
 static_assert(offsetof(InstanceRecord, primaryUserName) == 16, "record layout");
 static_assert(offsetof(InstanceRecord, checksum) == 144, "record layout");
+static_assert(offsetof(InstanceRecord, primaryTag) == 146, "record layout");
+
+// Whom the record names as the primary: its pid and its tag.
+struct PrimaryEntry {
+    qint64 pid = -1;
+    quint64 tag = 0;
+};
 
 // What became of a connection to the recorded primary: its hello went
 // through; nothing listens at its name (no socket, or the connection
@@ -64,7 +75,7 @@ public:
 
     void makeInstanceKey();
     // Creates the block, or attaches it when it exists; the guard's files go
-    // to the folder of paths.
+    // to the folder of paths. A block it creates holds a valid empty record.
     BlockOpening openBlock();
     // False when the start found no folder for the guard's files and runs
     // without it.
@@ -83,10 +94,15 @@ public:
     void registerSecondary();
     // Stops serving: the server and its client connections go.
     void closeServer();
+    PrimaryEntry recordedPrimary() const;
+    // Lock held: whether the record names this process, registered as the
+    // primary, and not some other process with the same pid number.
+    bool recordNamesThisProcess() const;
     // Lock held: marks the record free, but only while it still names this
-    // process, or the primary of that pid (one that nothing listens for).
+    // process as the primary, or the very entry seen earlier (one that
+    // nothing listens for).
     void clearOwnEntry();
-    void clearEntryOf(qint64 pid);
+    void clearEntryOf(const PrimaryEntry &seen);
     // Listens again when the server stopped accepting (it closes itself when
     // accept fails, as when the process has no descriptor left); while that
     // fails, the watch timer tries again. A start that came meanwhile and
@@ -114,6 +130,8 @@ public:
     QLocalSocket *socket = nullptr;
     QLocalServer *server = nullptr;
     quint32 instanceIndex = 0;
+    // The tag of this process's entry; zero until it registers as the primary.
+    quint64 primaryTag = 0;
     QString instanceKey;
     int options = 0;
     QMap<QLocalSocket *, InstanceChannelReader> connections;

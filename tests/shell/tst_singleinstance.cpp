@@ -108,6 +108,7 @@ struct Record {
     qint64 primaryPid = 0;
     QByteArray primaryUserName;
     bool checksumValid = false;
+    quint64 primaryTag = 0;
 };
 
 Record parseRecord(const QByteArray &bytes)
@@ -121,17 +122,21 @@ Record parseRecord(const QByteArray &bytes)
     r.primaryPid = qFromLittleEndian<qint64>(data + 8);
     r.primaryUserName = QByteArray(data + 16, int(qstrnlen(data + 16, 128)));
     r.checksumValid = qFromLittleEndian<quint16>(data + 144) == crcX25(bytes.left(144));
+    for (int i = kRecordSize - 1; i >= 146; --i)
+        r.primaryTag = (r.primaryTag << 8) | quint8(data[i]);
     return r;
 }
 
 // A whole block as a primary with these values leaves it in a new block.
-QByteArray recordBytes(qint64 pid, const QByteArray &userName)
+QByteArray recordBytes(qint64 pid, const QByteArray &userName, quint64 tag = 0)
 {
     QByteArray bytes(kRecordSize, '\0');
     bytes[0] = 1;
     qToLittleEndian<qint64>(pid, bytes.data() + 8);
     std::memcpy(bytes.data() + 16, userName.constData(), size_t(qMin(userName.size(), qsizetype(127))));
     qToLittleEndian<quint16>(crcX25(bytes.left(144)), bytes.data() + 144);
+    for (int i = 146; i < kRecordSize; ++i, tag >>= 8)
+        bytes[i] = char(tag & 0xff);
     return bytes;
 }
 
@@ -664,6 +669,7 @@ private slots:
     void primaryInOtherPidNamespace();
     void staleLock_data();
     void staleLock();
+    void createdBlockIsValid();
     void listenAgain_data();
     void listenAgain();
     void otherUserBeside();
@@ -742,8 +748,10 @@ void SingleInstanceTest::recordAndSocket()
     QCOMPARE(info.st_uid, ::geteuid());
     QCOMPARE(info.st_mode & 0777, mode_t(0600));
     QCOMPARE(info.st_size, off_t(kRecordSize));
+    // The primary's tag follows the checksum.
     const QByteArray live = readBlock(key);
-    QCOMPARE(live.toHex(), recordBytes(primary.pid(), loginName(::geteuid()).toUtf8()).toHex());
+    QCOMPARE(live.left(146).toHex(), recordBytes(primary.pid(), loginName(::geteuid()).toUtf8()).left(146).toHex());
+    QVERIFY(parseRecord(live).primaryTag != 0);
 
     QCOMPARE(primary.quit(), 0);
     const Record left = parseRecord(readBlock(key));
@@ -751,6 +759,7 @@ void SingleInstanceTest::recordAndSocket()
     QCOMPARE(left.primaryRunning, quint8(0));
     QCOMPARE(left.primaryPid, qint64(-1));
     QCOMPARE(left.primaryUserName, QByteArray());
+    QCOMPARE(left.primaryTag, quint64(0));
 }
 
 void SingleInstanceTest::secondStart_data()
@@ -1004,37 +1013,48 @@ void SingleInstanceTest::takeOver()
 void SingleInstanceTest::primaryInOtherPidNamespace_data()
 {
     QTest::addColumn<bool>("primaryInside");
+    QTest::addColumn<bool>("nextHasPrimarysPid");
 
-    QTest::newRow("primary in a pid namespace, the next start outside") << true;
-    QTest::newRow("primary outside, the next start in a pid namespace") << false;
+    QTest::newRow("primary in a pid namespace, the next start outside") << true << false;
+    QTest::newRow("primary outside, the next start in a pid namespace") << false << false;
+    QTest::newRow("primary outside, the next start in a pid namespace with the primary's pid number")
+        << false << true;
 }
 
 // The pid that a primary in another pid namespace recorded names another
-// process on this side, or none at all: the next start must still reach the
-// primary through its socket, and not become a second one.
+// process on this side, or none at all, or a start there with the same
+// number: the next starts must still reach the primary through its socket,
+// leave its entry alone, and not become a second primary.
 void SingleInstanceTest::primaryInOtherPidNamespace()
 {
     QFETCH(bool, primaryInside);
+    QFETCH(bool, nextHasPrimarysPid);
     const qint64 innerPid = unusedPid();
-    const QStringList inside = pidNamespaceLauncher(innerPid);
-    if (innerPid == 0 || !launcherWorks(inside))
+    if (innerPid == 0 || !launcherWorks(pidNamespaceLauncher(innerPid)))
         QSKIP("no pid namespace can be made here (unshare --pid --mount-proc, as root)");
     const QString key = probeKey();
     const QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
 
     Probe primary(QStringLiteral(GUARD_PROBE), logPath("primary"), {}, {}, environment,
-                  primaryInside ? inside : QStringList());
+                  primaryInside ? pidNamespaceLauncher(innerPid) : QStringList());
     const qint64 primaryPid = primary.waitLoggedPrimaryPid();
     QCOMPARE(primaryPid, primaryInside ? innerPid : primary.pid());
 
+    const QStringList nextInside = pidNamespaceLauncher(nextHasPrimarysPid ? primaryPid : innerPid);
     Probe next(QStringLiteral(GUARD_PROBE), logPath("next"), {}, {}, environment,
-               primaryInside ? QStringList() : inside);
+               primaryInside ? QStringList() : nextInside);
     QCOMPARE(next.waitLoggedPrimaryPid(), qint64(0));
     QCOMPARE(next.waitForExit(), 0);
     QVERIFY(primary.waitForLine("instanceStarted"));
     const Record record = parseRecord(readBlock(key));
     QVERIFY(record.checksumValid);
+    QCOMPARE(record.primaryRunning, quint8(1));
     QCOMPARE(record.primaryPid, primaryPid);
+
+    Probe third(QStringLiteral(GUARD_PROBE), logPath("third"));
+    QCOMPARE(third.waitLoggedPrimaryPid(), qint64(0));
+    QCOMPARE(third.waitForExit(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return primary.count("instanceStarted") == 2; }, kWaitMs));
     QCOMPARE(primary.quit(), 0);
 }
 
@@ -1112,12 +1132,33 @@ void SingleInstanceTest::staleLock()
              (QStringList{QFileInfo(paths.server).fileName(), QFileInfo(paths.block).fileName()}));
 }
 
+// Another start that looks at a block its creator has just made must find a
+// free record, not one that fails its checksum: it would wait for that to
+// heal, then reset it itself, and the creator, coming late, would erase
+// whatever had registered meanwhile.
+void SingleInstanceTest::createdBlockIsValid()
+{
+    QVERIFY(makePrivateFolder(caseGuardFolder()));
+    SingleInstanceApplicationPrivate creator(nullptr);
+    creator.instanceKey = QStringLiteral("created-block");
+    creator.paths = guardPaths(caseGuardFolder(), creator.instanceKey);
+    QCOMPARE(creator.openBlock(), BlockOpening::Created);
+
+    const Record record = parseRecord(readBlock(creator.instanceKey));
+    QVERIFY(record.checksumValid);
+    QCOMPARE(record.primaryRunning, quint8(0));
+    QCOMPARE(record.primaryPid, qint64(-1));
+}
+
 void SingleInstanceTest::listenAgain_data()
 {
+    QTest::addColumn<bool>("ownPid");
     QTest::addColumn<bool>("stillRecorded");
 
-    QTest::newRow("still the recorded primary: listens again") << true;
-    QTest::newRow("another start has taken over: its socket stays") << false;
+    QTest::newRow("still the recorded primary: listens again") << true << true;
+    QTest::newRow("another start has taken over: its socket stays") << false << false;
+    // As one in another pid namespace may have.
+    QTest::newRow("another start with the same pid number has taken over: its socket stays") << true << false;
 }
 
 // A primary whose server closed (it does when accept fails for want of
@@ -1125,6 +1166,7 @@ void SingleInstanceTest::listenAgain_data()
 // found no socket meanwhile has become the primary, with a socket of its own.
 void SingleInstanceTest::listenAgain()
 {
+    QFETCH(bool, ownPid);
     QFETCH(bool, stillRecorded);
     QVERIFY(makePrivateFolder(caseGuardFolder()));
     SingleInstanceApplicationPrivate old(nullptr);
@@ -1133,8 +1175,10 @@ void SingleInstanceTest::listenAgain()
     QCOMPARE(old.openBlock(), BlockOpening::Created);
     QVERIFY(old.lockRecord());
     // The parent of this test stands in for the start that took over.
-    const qint64 recorded = stillRecorded ? QCoreApplication::applicationPid() : qint64(::getppid());
-    const QByteArray bytes = recordBytes(recorded, loginName(::geteuid()).toUtf8());
+    const qint64 recorded = ownPid ? QCoreApplication::applicationPid() : qint64(::getppid());
+    old.primaryTag = 0x1234;
+    const quint64 recordedTag = stillRecorded ? old.primaryTag : 0x5678;
+    const QByteArray bytes = recordBytes(recorded, loginName(::geteuid()).toUtf8(), recordedTag);
     std::memcpy(old.record(), bytes.constData(), size_t(bytes.size()));
     old.unlockRecord();
     old.server = new QLocalServer();
