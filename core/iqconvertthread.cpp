@@ -268,60 +268,73 @@ void IQConvertThread::run()
 {
     applyImageAllocationLimit();
     m_written.clear();
-    if (m_settings && m_options && m_engine) {
-        BatchJobContext context(*m_options);
-        context.engine = m_engine.get();
-        context.settings = m_settings;
-        context.extension = outputFormatExtension(m_options->format);
-        // What a killed run left in the folder goes before this one adds its own.
-        removeStaleTemporaries(m_options->outputDir);
-        // Outlives the scheduler, so that it is held until every output of
-        // the batch is placed or gone.
-        const BatchTemporaries temporaries(m_options->outputDir);
-        context.temporaryStem = temporaries.stem();
-        m_newFilePermissions = temporaries.newFilePermissions();
-        context.stop = &m_stop;
-        // Outlives the scheduler: jobs still holding a share give it back as
-        // they are destroyed.
-        context.memory = m_memory.get();
-
-        int number = m_settings->renameEnabled ? m_settings->renameStartNumber : 1;
-        // Taken before any output is placed: what the listed paths show now.
-        m_listed = std::make_unique<ListedPhotos>(m_files, m_options->outputDir);
-        Scheduler scheduler(context, m_files, m_threadCount);
-        for (int i = 0; i < m_files.size(); ++i) {
-            if (m_stop.load())
-                break;
-            emit converting(i, m_files[i]);
-            bool keepBase = true;
-            const QString base = outputBaseName(m_files[i], *m_settings, &keepBase);
-            BatchFileJob &job = scheduler.firstRead(i);
-            if (!job.readable()) {
-                // Unreadable: nothing written, and the number stays free.
-                scheduler.release(i);
-                if (!m_stop.load())
-                    emit convertFailed(i, m_files[i]);
-                continue;
-            }
-            // Live before the stop test, so that a job seeing a stop after
-            // it still writes a still whose turn has come.
-            job.setLive();
-            if (m_stop.load())
-                break;
-            scheduler.finish(i);
-            const bool whole = placeOutputs(job, i, base, keepBase, number) && !job.imagesLost();
-            scheduler.release(i);
-            // What was placed stays, but a file with any output missing
-            // (a page unread or lost to damage, a write that failed) is
-            // reported.
-            if (!whole && !m_stop.load())
-                emit convertFailed(i, m_files[i]);
-            ++number;
-            if (m_stop.load())
-                break;
-        }
-    }
+    if (m_settings && m_options && m_engine)
+        convertFiles();
     emit convertFinished(m_files);
+}
+
+void IQConvertThread::convertFiles()
+{
+    BatchJobContext context(*m_options);
+    context.engine = m_engine.get();
+    context.settings = m_settings;
+    context.extension = outputFormatExtension(m_options->format);
+    // What a killed run left in the folder goes before this one adds its own.
+    removeStaleTemporaries(m_options->outputDir);
+    // Outlives the scheduler, so that it is held until every output of the
+    // batch is placed or gone.
+    const BatchTemporaries temporaries(m_options->outputDir);
+    if (temporaries.lockFailed()) {
+        // Where locks work, outputs without their stem's lock would look
+        // left behind to the clean-up of another run: none is written, nor
+        // any file read.
+        for (int i = 0; i < m_files.size() && !m_stop.load(); ++i) {
+            emit converting(i, m_files[i]);
+            emit convertFailed(i, m_files[i]);
+        }
+        return;
+    }
+    context.temporaryStem = temporaries.stem();
+    m_newFilePermissions = temporaries.newFilePermissions();
+    context.stop = &m_stop;
+    // Outlives the scheduler: jobs still holding a share give it back as
+    // they are destroyed.
+    context.memory = m_memory.get();
+
+    int number = m_settings->renameEnabled ? m_settings->renameStartNumber : 1;
+    // Taken before any output is placed: what the listed paths show now.
+    m_listed = std::make_unique<ListedPhotos>(m_files, m_options->outputDir);
+    Scheduler scheduler(context, m_files, m_threadCount);
+    for (int i = 0; i < m_files.size(); ++i) {
+        if (m_stop.load())
+            break;
+        emit converting(i, m_files[i]);
+        bool keepBase = true;
+        const QString base = outputBaseName(m_files[i], *m_settings, &keepBase);
+        BatchFileJob &job = scheduler.firstRead(i);
+        if (!job.readable()) {
+            // Unreadable: nothing written, and the number stays free.
+            scheduler.release(i);
+            if (!m_stop.load())
+                emit convertFailed(i, m_files[i]);
+            continue;
+        }
+        // Live before the stop test, so that a job seeing a stop after it
+        // still writes a still whose turn has come.
+        job.setLive();
+        if (m_stop.load())
+            break;
+        scheduler.finish(i);
+        const bool whole = placeOutputs(job, i, base, keepBase, number) && !job.imagesLost();
+        scheduler.release(i);
+        // What was placed stays, but a file with any output missing (a page
+        // unread or lost to damage, a write that failed) is reported.
+        if (!whole && !m_stop.load())
+            emit convertFailed(i, m_files[i]);
+        ++number;
+        if (m_stop.load())
+            break;
+    }
 }
 
 bool IQConvertThread::placeOutputs(BatchFileJob &job, int index, const QString &base, bool keepBase, int number)

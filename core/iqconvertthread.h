@@ -96,6 +96,8 @@ signals:
 private:
     class Scheduler;
 
+    // The batch itself, once it has everything it needs.
+    void convertFiles();
     // Puts the results of file `index` in place under their final names; true
     // when every output the file should give was written and placed.
     bool placeOutputs(BatchFileJob &job, int index, const QString &base, bool keepBase, int number);

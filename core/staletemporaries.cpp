@@ -160,8 +160,8 @@ BatchTemporaries::BatchTemporaries(const QString &folder)
     : m_lock(std::make_unique<LockedTemporary>(
         [&] { return QFile::encodeName(batchTemporaryStem(folder)).toStdString(); }, -1))
 {
-    // A folder that takes no file (or no lock) takes no outputs either: they
-    // fail as they would have.
+    // A folder that takes no file takes no outputs either: they fail as
+    // they would have. (A lock that failed fails the batch: see lockFailed.)
     m_stem = m_lock->isOpen() ? QFile::decodeName(QByteArray::fromStdString(m_lock->path()))
                               : batchTemporaryStem(folder);
     struct stat made {};
@@ -170,6 +170,11 @@ BatchTemporaries::BatchTemporaries(const QString &folder)
 }
 
 BatchTemporaries::~BatchTemporaries() = default;
+
+bool BatchTemporaries::lockFailed() const
+{
+    return m_lock->lockFailed();
+}
 
 int removeStaleTemporaries(const QString &folder)
 {

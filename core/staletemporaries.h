@@ -54,6 +54,10 @@ public:
     BatchTemporaries(const BatchTemporaries &) = delete;
     BatchTemporaries &operator=(const BatchTemporaries &) = delete;
 
+    // Whether the folder took the file but the lock failed, other than for
+    // want of locks (see LockedTemporary): no output may be written then.
+    // Where the folder takes no file, outputs fail of themselves.
+    bool lockFailed() const;
     // See batchTemporaryStem.
     QString stem() const { return m_stem; }
     // The permission bits that a new file of the folder gets (the umask or

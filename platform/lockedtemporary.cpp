@@ -12,6 +12,7 @@
 namespace {
 
 std::atomic<int> lockFailure{0};
+std::atomic<int> nextWriterLockFailure{0};
 
 // A name clash is all but impossible; so is a clean-up that takes each new
 // file before its writer does. A few tries still settle both.
@@ -24,6 +25,10 @@ int lockWhole(int handle, short type)
 {
     if (const int failure = lockFailure.load())
         return failure;
+    if (type == F_WRLCK) {
+        if (const int failure = nextWriterLockFailure.exchange(0))
+            return failure;
+    }
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
@@ -144,6 +149,7 @@ LockedTemporary::LockedTemporary(const std::function<std::string()> &makeName, i
             ::unlink(path.c_str());
             ::close(handle);
             m_error = lockError;
+            m_lockFailed = true;
             return;
         }
         m_path = path;
@@ -215,4 +221,9 @@ bool LeftTemporary::remove()
 int setTemporaryLockFailure(int error)
 {
     return lockFailure.exchange(error);
+}
+
+void failNextWriterLock(int error)
+{
+    nextWriterLockFailure.store(error);
 }

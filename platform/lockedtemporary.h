@@ -89,6 +89,8 @@ public:
     const std::string &path() const { return m_path; }
     // errno of a creation that failed.
     int error() const { return m_error; }
+    // Whether it failed at the lock, the file made (and removed again).
+    bool lockFailed() const { return m_lockFailed; }
 
     // Gives the file the name target in one step (rename(2)): whatever entry
     // holds it, a link included, is replaced, never written through; a folder
@@ -105,6 +107,7 @@ private:
     std::string m_path;
     int m_handle = -1;
     int m_error = 0;
+    bool m_lockFailed = false;
 };
 
 // What the clean-up finds out about a temporary's writer.
@@ -142,3 +145,6 @@ private:
 // the clean-up's) fails with this errno, as on a file system without locks
 // (ENOLCK, EOPNOTSUPP). Returns the value before.
 int setTemporaryLockFailure(int error);
+// For tests: when not 0, the next writer's lock (that one alone; the
+// clean-up's are not counted) fails with this errno. 0 takes it back.
+void failNextWriterLock(int error);

@@ -332,6 +332,14 @@ struct LockFailure
     const int previous;
 };
 
+// The same for the writer's first lock alone: a batch's lock on its stem's
+// file, a Save As's on its temporary.
+struct FirstLockFailure
+{
+    explicit FirstLockFailure(int error) { failNextWriterLock(error); }
+    ~FirstLockFailure() { failNextWriterLock(0); }
+};
+
 // The first line the process says, or an empty one once it has ended
 // without a word.
 QByteArray firstLine(QProcess &process)
@@ -364,25 +372,31 @@ private slots:
 void TestStaleTemporaries::removedWhenWritingStarts_data()
 {
     QTest::addColumn<QString>("writer");
-    QTest::addColumn<int>("lockError"); // what every lock fails with; 0: none
-    QTest::newRow("batch") << "batch" << 0;
-    QTest::newRow("save as") << "save as" << 0;
-    QTest::newRow("icon composer") << "icon" << 0;
+    QTest::addColumn<int>("lockError"); // what the locks fail with; 0: none
+    QTest::addColumn<bool>("everyLock"); // or the writer's first alone
+    QTest::newRow("batch") << "batch" << 0 << true;
+    QTest::newRow("save as") << "save as" << 0 << true;
+    QTest::newRow("icon composer") << "icon" << 0 << true;
     // Nothing tells a live writer's file there: nothing goes, and the file
     // is written unlocked.
-    QTest::newRow("save as, file system without locks") << "save as" << ENOLCK;
-    QTest::newRow("save as, file system without a lock operation") << "save as" << EOPNOTSUPP;
+    QTest::newRow("save as, file system without locks") << "save as" << ENOLCK << true;
+    QTest::newRow("save as, file system without a lock operation") << "save as" << EOPNOTSUPP << true;
+    QTest::newRow("batch, its own lock without locks") << "batch" << ENOLCK << false;
     // Locks work there, but this one could not be had: an unlocked file
     // would look left behind to another run, so nothing is written.
-    QTest::newRow("batch, lock failing otherwise") << "batch" << EIO;
-    QTest::newRow("save as, lock failing otherwise") << "save as" << EIO;
-    QTest::newRow("icon composer, lock failing otherwise") << "icon" << EIO;
+    QTest::newRow("batch, lock failing otherwise") << "batch" << EIO << true;
+    QTest::newRow("save as, lock failing otherwise") << "save as" << EIO << true;
+    QTest::newRow("icon composer, lock failing otherwise") << "icon" << EIO << true;
+    // The batch's outputs are its stem's: they are not written without it,
+    // even when the savers' own locks work.
+    QTest::newRow("batch, its own lock failing otherwise") << "batch" << EIO << false;
 }
 
 void TestStaleTemporaries::removedWhenWritingStarts()
 {
     QFETCH(QString, writer);
     QFETCH(int, lockError);
+    QFETCH(bool, everyLock);
     TemporaryFolder folder;
     QVERIFY(folder.locksHeld());
     QTemporaryDir sources;
@@ -392,7 +406,8 @@ void TestStaleTemporaries::removedWhenWritingStarts()
     QString output;
     bool written = false;
     {
-        const LockFailure lockFailure(lockError);
+        const LockFailure lockFailure(everyLock ? lockError : 0);
+        const FirstLockFailure firstLockFailure(everyLock ? 0 : lockError);
         if (writer == "batch") {
             written = batch(source, folder.folder());
             output = "source.png";
@@ -406,13 +421,14 @@ void TestStaleTemporaries::removedWhenWritingStarts()
     }
 
     const bool writes = lockError != EIO;
+    const bool cleanedUp = lockError == 0 || !everyLock;
     QCOMPARE(written, writes);
-    QCOMPARE(folder.entries(), folder.expectedEntries(writes ? QStringList{output} : QStringList(), lockError == 0));
+    QCOMPARE(folder.entries(), folder.expectedEntries(writes ? QStringList{output} : QStringList(), cleanedUp));
     if (writes)
         QVERIFY(!QImage(QDir(folder.folder()).filePath(output)).isNull());
     QCOMPARE(fileBytes(folder.outsideFile()), QByteArray("outside"));
     for (const Fixture &fixture : fixtures()) {
-        if (fixture.kind == Entry::File && !(fixture.removed && lockError == 0))
+        if (fixture.kind == Entry::File && !(fixture.removed && cleanedUp))
             QCOMPARE(fileBytes(QDir(folder.folder()).filePath(folder.named(fixture.name))), QByteArray("left over"));
     }
 }
