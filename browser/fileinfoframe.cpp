@@ -7,6 +7,7 @@
 #include "qhistogramwidget.h"
 #include "qstdmovie.h"
 #include "qtoolboxwidget.h"
+#include "refusedimage.h"
 #include "regularfile.h"
 #include "scaledimageread.h"
 
@@ -244,7 +245,7 @@ QImage FileInfoFrame::readPreviewImage() const
     // BMP cannot decode scaled) and in every worker reading at the same time.
     applyImageAllocationLimit();
     RegularFile file(currentPath);
-    QImageReader reader(&file);
+    QImageReader reader(unlessRefused(file));
     reader.setAutoTransform(true);
     // Large pictures are decoded at about the preview's device size. One
     // larger in a single direction only is read whole: scaled into the box,

@@ -1,6 +1,7 @@
 #include "iqimagefileitem.h"
 
 #include "imageallocationlimit.h"
+#include "refusedimage.h"
 #include "regularfile.h"
 #include "scaledimageread.h"
 
@@ -15,7 +16,7 @@ IQImageFileItem::IQImageFileItem(const QString &path)
 QImage IQImageFileItem::thumbnail(const QSize &box) const
 {
     RegularFile file(filePath());
-    QImageReader reader(&file);
+    QImageReader reader(unlessRefused(file));
     reader.setAutoTransform(true);
     applyImageAllocationLimit();
     // The stored size: the Exif turn is applied after the scaled read.

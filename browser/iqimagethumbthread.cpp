@@ -1,6 +1,7 @@
 #include "iqimagethumbthread.h"
 
 #include "iqconvertengine.h"
+#include "refusedimage.h"
 #include "regularfile.h"
 #include "scaledimageread.h"
 
@@ -15,7 +16,7 @@ IQImageThumbThread::IQImageThumbThread(const QString &path, int index, QSize til
 QImage IQImageThumbThread::readImage(QString path, QSize tileSize, QSize *originalSize)
 {
     RegularFile file(path);
-    QImageReader reader(&file);
+    QImageReader reader(unlessRefused(file));
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     *originalSize = size;

@@ -3,6 +3,7 @@
 #include "imageallocationlimit.h"
 #include "regularfile.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -72,16 +73,28 @@ QByteArray firstGifFrame(QIODevice &file, char screenPacked)
     return QByteArray();
 }
 
+// What Qt's GIF reader is handed. It skips the six bytes of signature and
+// version unchecked, and allocates its canvas when it reaches the first frame.
+enum class GifHandedOver {
+    // A file that starts as a GIF does: its screen counts even with no frame
+    // found, as a damaged file may still lead the reader to one.
+    BySignature,
+    // Any other file, taken for a GIF by its name: the reader stops at the
+    // first byte that starts no block, long before a canvas, unless the file
+    // leads it to a frame (a JPEG named .gif reads as the JPEG it is).
+    ByName,
+};
+
 // The logical screen is the canvas. Qt's reader takes a side that the screen
 // leaves at 0 from the first frame, offset included.
-qint64 gifCanvasPixels(QIODevice &file)
+qint64 gifCanvasPixels(QIODevice &file, GifHandedOver handedOver)
 {
     const QByteArray screen = bytesAt(file, 6, 7);
     if (screen.size() != 7)
         return 0;
     const qint64 width = le16(screen, 0);
     const qint64 height = le16(screen, 2);
-    if (width > 0 && height > 0)
+    if (width > 0 && height > 0 && handedOver == GifHandedOver::BySignature)
         return width * height;
     const QByteArray frame = firstGifFrame(file, screen.at(4));
     if (frame.isEmpty())
@@ -106,14 +119,19 @@ qint64 webpCanvasPixels(QIODevice &file)
 }
 
 // The pixels of the canvas the file's reader draws its frames onto; 0 for a
-// file that is no animation drawn onto a canvas.
-qint64 canvasPixels(QIODevice &file)
+// file that is no animation drawn onto a canvas. The GIF reader gets every
+// file that the MIME database takes for a GIF ("GIF8", whatever version
+// follows) and every file named .gif, which Qt and this program hand to it by
+// that name whatever it holds.
+qint64 canvasPixels(RegularFile &file)
 {
     const QByteArray magic = bytesAt(file, 0, 12);
-    if (magic.startsWith("GIF87a") || magic.startsWith("GIF89a"))
-        return gifCanvasPixels(file);
+    if (magic.startsWith("GIF8"))
+        return gifCanvasPixels(file, GifHandedOver::BySignature);
     if (magic.startsWith("RIFF") && magic.mid(8, 4) == "WEBP")
         return webpCanvasPixels(file);
+    if (QFileInfo(file.fileName()).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
+        return gifCanvasPixels(file, GifHandedOver::ByName);
     return 0;
 }
 

@@ -10,7 +10,10 @@
 // paths that read an animation hold several copies of its canvas at once.
 //
 // Such files are told from their headers alone, nothing decoded: a GIF by its
-// logical screen, an animated WebP by its canvas. A canvas is refused when its
+// logical screen, an animated WebP by its canvas. The toolkit's GIF reader
+// skips the signature unchecked, so "GIF" here is every file it may be handed:
+// one that starts with "GIF8" whatever version follows, and one named .gif
+// whatever it holds, whose screen is then read at the same offset. A canvas is refused when its
 // 32-bit pixels, times the copies a path holds, pass the readers' allocation
 // limit (imageAllocationLimitMB). A canvas within that is read however little
 // of it the frames cover: optimising tools crop every frame to what changed,

@@ -94,11 +94,9 @@ void GifFrameWalk::start()
         m_ended = true;
         return;
     }
+    // The signature and version are passed over unread, as Qt's reader does:
+    // it plays whatever it is handed as a GIF.
     const QByteArray header = m_file.read(headerSize);
-    if (!header.startsWith("GIF87a") && !header.startsWith("GIF89a")) {
-        m_ended = true;
-        return;
-    }
     if (header.size() != headerSize || !Blocks(m_file).skip(colourTableSize(quint8(header.at(10))))) {
         m_frames.cut = true;
         m_ended = true;

@@ -22,8 +22,9 @@ struct GifFrames
     bool framesLost() const { return cut && whole > 0; }
 };
 
-// Reads the device from its start, sequentially, to the end of its blocks; a
-// device that holds no GIF file has no frames and is not cut.
+// Reads the device from its start, sequentially, to the end of its blocks,
+// taking it for a GIF file as Qt's reader does whatever its first six bytes
+// say: ask only of a file that the reader is handed as a GIF.
 GifFrames gifFrames(QIODevice &file);
 
 // The same walk, taken only as far as a question needs: whether frame N

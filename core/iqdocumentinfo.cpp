@@ -214,7 +214,7 @@ void IQDocumentInfo::readOrientation()
     if (m_kind == DocumentUnknown)
         return;
     RegularFile file(absoluteFilePath());
-    QImageReader reader(&file, m_format.toLatin1());
+    QImageReader reader(unlessRefused(file), m_format.toLatin1());
     if (reader.canRead())
         m_orientation = reader.transformation();
 }
@@ -222,9 +222,9 @@ void IQDocumentInfo::readOrientation()
 QSize IQDocumentInfo::pixelSize() const
 {
     RegularFile file(absoluteFilePath());
-    QImageReader reader(&file);
+    QImageReader reader(unlessRefused(file));
     reader.setAutoTransform(false);
-    if (!reader.canRead() || isRefusedImage(absoluteFilePath()))
+    if (!reader.canRead())
         return QSize(0, 0);
     const QSize size = reader.size();
     if (size.width() > 0 && size.height() > 0)

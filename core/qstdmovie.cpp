@@ -22,6 +22,17 @@ public:
     QString fileName() const override { return QString(); }
 };
 
+// Whether the movie's reader will be Qt's GIF reader: it is whatever file is
+// handed over as "gif"; without a format, only one that starts with a GIF
+// signature is taken for a GIF.
+bool readAsGif(QIODevice &file, const QByteArray &format)
+{
+    if (!format.isEmpty())
+        return format.compare("gif", Qt::CaseInsensitive) == 0;
+    const QByteArray signature = file.peek(6);
+    return signature == "GIF87a" || signature == "GIF89a";
+}
+
 } // namespace
 
 QStdMovie::QStdMovie() = default;
@@ -35,7 +46,7 @@ bool QStdMovie::open(const QString &path, const QByteArray &format)
     // The frames of a GIF file that the file ends inside show as nothing:
     // the movie would show them as the frame before, with what rows it got.
     m_walkedFile = std::make_unique<RegularFile>(path);
-    if (m_walkedFile->open(QIODevice::ReadOnly))
+    if (m_walkedFile->open(QIODevice::ReadOnly) && readAsGif(*m_walkedFile, format))
         m_gifWalk = std::make_unique<GifFrameWalk>(*m_walkedFile);
     m_file = std::make_unique<NamelessFile>(path);
     m_movie = std::make_unique<QMovie>();

@@ -22,3 +22,8 @@ bool isRefusedImage(const QString &path)
 {
     return isMngFamily(path) || isDamagedIcns(path) || isRefusedAnimation(path);
 }
+
+QFile *unlessRefused(QFile &file)
+{
+    return isRefusedImage(file.fileName()) ? nullptr : &file;
+}

@@ -12,3 +12,11 @@
 // anything, and treats a refused file as one that cannot be decoded. Headers
 // only: cheap enough for every thumbnail.
 bool isRefusedImage(const QString &path);
+
+class QFile;
+
+// The file, for a reader to be given; none when the file is refused. Whatever
+// is asked of a reader first (its size, whether it can read) may have the
+// handler decode up to the first frame: Qt's GIF reader does so for a file
+// it is handed by its .gif name.
+QFile *unlessRefused(QFile &file);

@@ -11,6 +11,7 @@
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
+#include "processreads.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,23 +19,6 @@
 
 #include <atomic>
 #include <cstdio>
-
-namespace {
-
-// The kernel's high-water mark of this process's resident memory, in kB.
-qint64 peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -60,6 +44,6 @@ int main(int argc, char **argv)
                      Qt::DirectConnection);
     worker.start();
     worker.wait();
-    std::printf("peak-kb=%lld failed=%d\n", peakResidentKb(), failed.load());
+    std::printf("peak-kb=%lld failed=%d\n", testsupport::peakResidentKb(), failed.load());
     return 0;
 }

@@ -27,6 +27,7 @@
 #include "iqimagestampframe.h"
 #include "iqimagethumbthread.h"
 #include "messageboxanswers.h"
+#include "processreads.h"
 #include "modalanswer.h"
 #include "qheicmovie.h"
 #include "qstdmovie.h"
@@ -86,6 +87,24 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray gifFinding()
+{
+    return fileBytes(QStringLiteral(FINDINGS_DIR "/gif-screen-15000x15000"));
+}
+
+// A GIF file under other first bytes, which Qt's GIF reader skips unread: a
+// version no encoder writes, which the MIME database still takes for a GIF,
+// or nothing a GIF starts with, which the reader gets by a .gif name.
+QByteArray gifAs(const QByteArray &signature, const QByteArray &gif)
+{
+    return signature + gif.mid(6);
+}
+
+QByteArray gifFindingAs(const QByteArray &signature)
+{
+    return gifAs(signature, gifFinding());
+}
+
 // What a path made of the file: the size of the picture it read or wrote,
 // invalid when it gave none.
 using ReadPath = std::function<QSize(const QString &file, const QString &workFolder)>;
@@ -129,8 +148,9 @@ QSize readWorker(const QString &file, const QString &)
 // Every frame the viewer's reader steps to must have the first one's size.
 QSize viewerReader(const QString &file, const QString &)
 {
+    // Opened as the viewer does, with the format detection found.
     QStdMovie movie;
-    movie.open(file, QImageReader::imageFormat(file));
+    movie.open(file, IQDocumentInfo(file).format().toLatin1());
     const QImage first = movie.currentImage();
     if (first.isNull() || movie.frameCount() < 2)
         return QSize();
@@ -321,8 +341,10 @@ void TestAnimationCheck::initTestCase()
     QVERIFY(dir.isValid());
     applyImageAllocationLimit();
     // The fuzz findings, under names their readers take.
-    QVERIFY(write("screen.gif", fileBytes(QStringLiteral(FINDINGS_DIR "/gif-screen-15000x15000"))));
+    QVERIFY(write("screen.gif", gifFinding()));
     QVERIFY(write("canvas.webp", fileBytes(QStringLiteral(FINDINGS_DIR "/webp-canvas-6518377x50"))));
+    QVERIFY(write("version89b.gif", gifFindingAs("GIF89b")));
+    QVERIFY(write("zeroed.gif", gifFindingAs(QByteArray(6, '\0'))));
     // A picture the toolkit's MNG reader decodes.
     QVERIFY(write("small.mng", fixtures::animationOnCanvas(CanvasFormat::Mng, QSize(64, 48),
                                                           {QRect(0, 0, 64, 48), QRect(8, 8, 16, 16)})));
@@ -348,8 +370,7 @@ void TestAnimationCheck::refusal_data()
     const QList<QRect> small{QRect(0, 0, 16, 12), QRect(16, 0, 16, 12)};
 
     // The two fuzz findings as they were found.
-    row("gif finding: 15000 x 15000 screen, 2 x 2 frames",
-        fileBytes(QStringLiteral(FINDINGS_DIR "/gif-screen-15000x15000")), "gif", "canvas");
+    row("gif finding: 15000 x 15000 screen, 2 x 2 frames", gifFinding(), "gif", "canvas");
     row("webp finding: 6518377 x 50 canvas, 16 x 12 frames",
         fileBytes(QStringLiteral(FINDINGS_DIR "/webp-canvas-6518377x50")), "webp", "canvas");
 
@@ -369,6 +390,14 @@ void TestAnimationCheck::refusal_data()
         fixtures::gifDeclaring(QSize(0, 0), {QRect(12000, 12000, 2, 2)}), "gif", "canvas");
     row("gif: no screen, a 2 x 2 frame at 6000, 6000",
         fixtures::gifDeclaring(QSize(0, 0), {QRect(6000, 6000, 2, 2)}), "gif", "");
+
+    // Qt's GIF reader skips the signature unchecked.
+    row("gif finding, version 89b", gifFindingAs("GIF89b"), "gif", "canvas");
+    row("gif finding, version 89b, named .bin", gifFindingAs("GIF89b"), "bin", "canvas");
+    row("gif finding, six zero bytes first, named .gif", gifFindingAs(QByteArray(6, '\0')), "gif", "canvas");
+    row("gif finding, six zero bytes first, named .GIF", gifFindingAs(QByteArray(6, '\0')), "GIF", "canvas");
+    row("gif finding, six zero bytes first, named .bin", gifFindingAs(QByteArray(6, '\0')), "bin", "");
+    row("gif: 4000 x 3000, version 89b", gifAs("GIF89b", fixtures::gifDeclaring(honest, tinyFrames())), "gif", "");
 
     row("webp: 640 x 480, frames fill it",
         fixtures::animationOnCanvas(CanvasFormat::Webp, QSize(640, 480), {QRect(0, 0, 640, 480), QRect(0, 0, 64, 48)}),
@@ -397,6 +426,9 @@ void TestAnimationCheck::refusal_data()
     buffer.open(QIODevice::WriteOnly);
     photo.save(&buffer, "JPEG");
     row("jpeg", jpeg, "jpg", "");
+    // Its bytes where a GIF keeps its screen read as 17994 x 17993, but they
+    // lead the GIF reader to no frame: it gives up, and the JPEG is read.
+    row("jpeg named .gif", jpeg, "gif", "");
     row("missing", QByteArray(), "gif", "");
 }
 
@@ -452,6 +484,19 @@ void TestAnimationCheck::readPaths_data()
     QTest::newRow("watermark, square png") << ReadPath(watermark) << "square.png" << QSize(64, 64);
     QTest::newRow("thumbnail job, gif") << ReadPath(thumbnailJob) << "screen.gif" << nothing;
     QTest::newRow("thumbnail job, square png") << ReadPath(thumbnailJob) << "square.png" << QSize(64, 64);
+
+    // The GIF finding under first bytes that Qt's GIF reader skips.
+    QTest::newRow("document size, gif 89b") << ReadPath(documentSize) << "version89b.gif" << nothing;
+    QTest::newRow("document size, zeroed gif") << ReadPath(documentSize) << "zeroed.gif" << nothing;
+    QTest::newRow("viewer's reader, gif 89b") << ReadPath(viewerReader) << "version89b.gif" << nothing;
+    QTest::newRow("read worker, gif 89b") << ReadPath(readWorker) << "version89b.gif" << nothing;
+    QTest::newRow("read worker, zeroed gif") << ReadPath(readWorker) << "zeroed.gif" << nothing;
+    QTest::newRow("thumbnail, zeroed gif") << ReadPath(thumbnail) << "zeroed.gif" << nothing;
+    QTest::newRow("whole picture, zeroed gif") << ReadPath(wholePicture) << "zeroed.gif" << nothing;
+    QTest::newRow("properties panel, gif 89b") << ReadPath(panelPreview) << "version89b.gif" << nothing;
+    QTest::newRow("properties panel, zeroed gif") << ReadPath(panelPreview) << "zeroed.gif" << nothing;
+    QTest::newRow("thumbnail job, zeroed gif") << ReadPath(thumbnailJob) << "zeroed.gif" << nothing;
+    QTest::newRow("batch, gif 89b") << ReadPath(batch) << "version89b.gif" << nothing;
 }
 
 void TestAnimationCheck::readPaths()
@@ -462,7 +507,15 @@ void TestAnimationCheck::readPaths()
 
     QTemporaryDir work;
     QVERIFY(work.isValid());
+    testsupport::restartPeakResident();
+    const qint64 before = testsupport::peakResidentKb();
     QCOMPARE(read(path(file), work.path()), result);
+    // Nothing of a refused canvas is allocated on the way either, not even
+    // to find out what the file is (one copy of the finding's is 858 MB).
+    if (!result.isValid() && before >= 0) {
+        const qint64 grownMb = (testsupport::peakResidentKb() - before) / 1024;
+        QVERIFY2(grownMb < 400, qPrintable(QStringLiteral("the peak grew by %1 MB").arg(grownMb)));
+    }
 }
 
 VELLUMIX_TEST_MAIN(TestAnimationCheck)

@@ -102,6 +102,7 @@ private slots:
     void stdMovie_data();
     void stdMovie();
     void stdMovieOnNoAnimation();
+    void stdMovieOnCutGif_data();
     void stdMovieOnCutGif();
     void stdMovieOpensLongGif();
     void handedToAnotherThread_data();
@@ -368,10 +369,27 @@ void TestMovieReaders::stdMovieOnNoAnimation()
 
 // A GIF that ends inside its last frame: the movie would show that frame as
 // the one before it; the reader gives nothing for it, which the viewer
-// reports and does not show. The frames before it are as they were.
+// reports and does not show. The frames before it are as they were. Qt's
+// reader plays the file whatever its first six bytes say.
+void TestMovieReaders::stdMovieOnCutGif_data()
+{
+    QTest::addColumn<QByteArray>("signature"); // empty: as written
+
+    QTest::newRow("as written") << QByteArray();
+    QTest::newRow("version 89b") << QByteArray("GIF89b");
+    QTest::newRow("six zero bytes") << QByteArray(6, '\0');
+}
+
 void TestMovieReaders::stdMovieOnCutGif()
 {
+    QFETCH(QByteArray, signature);
+
     QVERIFY(fixtures::makeAnimationCutShort(path("cut.gif")));
+    if (!signature.isEmpty()) {
+        QFile file(path("cut.gif"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(signature), qint64(6));
+    }
     QStdMovie movie;
     QVERIFY(movie.open(path("cut.gif"), QByteArray("gif")));
     QCOMPARE(movie.frameCount(), 4);

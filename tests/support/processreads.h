@@ -23,4 +23,27 @@ inline qint64 bytesReadSoFar()
     return -1;
 }
 
+// The kernel's high-water mark of this process's resident memory, in kB; -1
+// where the system keeps none.
+inline qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts the high-water mark again from what is resident now, where the
+// kernel lets a process do so; the mark then tells the peak of what follows.
+inline void restartPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 } // namespace testsupport
