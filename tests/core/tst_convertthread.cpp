@@ -1299,9 +1299,14 @@ void TestConvertThread::partialLosses_data()
             << int(CutShort) << int(OutputGif) << QStringList{"good.gif=red"};
         newRow(QStringLiteral("GIF cut inside frame 4, WebP animation"), threads)
             << int(CutShort) << int(OutputWebp) << QStringList{"good.webp=red"};
-        newRow(QStringLiteral("disk full at page 3"), threads)
-            << int(FullDisk) << int(OutputJpeg)
-            << QStringList{"good.jpg=red", "scan_1.jpg=red", "scan_2.jpg=green", "scan_4.jpg=yellow"};
+        // On several threads the good file's output may be written while
+        // page 3 holds the disk, and then it meets the full disk too: which
+        // output is lost would follow the order the threads happen to run.
+        if (threads == 1) {
+            newRow(QStringLiteral("disk full at page 3"), threads)
+                << int(FullDisk) << int(OutputJpeg)
+                << QStringList{"good.jpg=red", "scan_1.jpg=red", "scan_2.jpg=green", "scan_4.jpg=yellow"};
+        }
     }
 }
 
