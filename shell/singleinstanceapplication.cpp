@@ -769,3 +769,8 @@ bool SingleInstanceApplication::sendToPrimary(const QByteArray &message, int tim
         return false;
     return d->writeFramedMessage(timeoutMs, message);
 }
+
+// Compiled here rather than with the library's other meta-object code, so that
+// the guard's build flags (see CMakeLists.txt) cover its slots' dispatch too.
+#include "moc_singleinstanceapplication.cpp"
+#include "moc_singleinstanceapplicationprivate.cpp"

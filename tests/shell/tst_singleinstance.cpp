@@ -1630,9 +1630,12 @@ void SingleInstanceTest::descriptorsRunOut()
     }
     QVERIFY2(failed > 0, "the primary never ran out of descriptors");
     idle.clear();
+    // A primary that died in the flood has no descriptors either, and leaves
+    // its socket behind.
+    const auto running = [&] { return primary.process().state() == QProcess::Running; };
     const QString descriptors = QStringLiteral("/proc/%1/fd").arg(primary.pid());
-    QVERIFY2(QTest::qWaitFor([&] { return QDir(descriptors).count() < 100; }, kWaitMs),
-             "the primary kept the connections");
+    QVERIFY2(QTest::qWaitFor([&] { return !running() || QDir(descriptors).count() < 100; }, kWaitMs) && running(),
+             "the primary kept the connections, or died");
 
     QVERIFY2(QTest::qWaitFor([&] { return isSocketAt(socketPath); }, kWaitMs), "the primary never listened again");
     Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
