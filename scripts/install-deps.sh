@@ -18,6 +18,8 @@ packages=(
   xvfb xauth
   # unshare: the clean-up tests run a writer in a pid namespace of its own.
   util-linux
+  # strace: the single-instance tests stall a start at its lock.
+  strace
 )
 
 missing=()

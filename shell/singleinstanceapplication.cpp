@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -54,36 +53,6 @@ int remainingMs(const QElapsedTimer &timer, int timeoutMs)
 // of ours at work (a holder that hangs): the start fails instead of hanging
 // as well.
 constexpr int kLockPatienceMs = 10000;
-// A start holds the lock for milliseconds, well under a second even on a
-// loaded machine; a lock file older than this belongs to no start at work.
-// Its age counts only where the file names no live holder of ours (empty or
-// unreadable, as a start that died while making it or a stray file leaves
-// it): a holder that has died is known by its pid at once, and a live holder
-// keeps its file locked, which the toolkit asks before it removes one.
-constexpr int kStaleLockMs = 3000;
-
-// The lock file's error as the error line names it, in the block's manner.
-const char *lockErrorName(QLockFile::LockError error)
-{
-    switch (error) {
-    case QLockFile::NoError:
-        return "QLockFile::NoError";
-    case QLockFile::LockFailedError:
-        return "QLockFile::LockFailedError";
-    case QLockFile::PermissionError:
-        return "QLockFile::PermissionError";
-    case QLockFile::UnknownError:
-        break;
-    }
-    return "QLockFile::UnknownError";
-}
-
-QString lockErrorText(QLockFile::LockError error, const QString &path)
-{
-    if (error == QLockFile::LockFailedError)
-        return QStringLiteral("%1 is held by another process").arg(path);
-    return QStringLiteral("%1 cannot be created").arg(path);
-}
 
 // A folder that another user could enter or write to is no better than the
 // shared temporary folder.
@@ -112,27 +81,6 @@ bool holdsGuardSocket(const QString &folder, const QString &key)
         return true;
     qCWarning(lcSingleInstance) << "the path of" << folder << "leaves no room for the single-instance guard's socket";
     return false;
-}
-
-bool isLink(const QByteArray &path)
-{
-    struct stat info {};
-    return ::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
-// No start of ours makes a link at the lock's name, yet while one is there
-// no lock file can be made, and the toolkit never finds it stale (it looks
-// through the link). It goes under the toolkit's own lock for removing stale
-// locks, so that two starts that saw it never remove a lock file made between
-// them.
-void removeLinkAt(const QString &lockPath)
-{
-    const QByteArray path = QFile::encodeName(lockPath);
-    if (!isLink(path))
-        return;
-    QLockFile removal(lockPath + QStringLiteral(".rmlock"));
-    if (removal.tryLock(0) && isLink(path) && ::unlink(path.constData()) == 0)
-        qCInfo(lcSingleInstance) << "removed a link in the place of the lock file" << lockPath;
 }
 
 // The tag fills the six bytes the record keeps for it: enough that two starts
@@ -167,7 +115,7 @@ void storeTag(InstanceRecord &r, quint64 tag)
 GuardPaths guardPaths(const QString &folder, const QString &key)
 {
     const QString base = folder + QLatin1Char('/') + key;
-    return GuardPaths{base, base + QStringLiteral(".block"), base + QStringLiteral(".lock")};
+    return GuardPaths{base, base + QStringLiteral(".block")};
 }
 
 QString guardFolder(const QString &key)
@@ -247,29 +195,25 @@ void SingleInstanceApplicationPrivate::makeInstanceKey()
 
 BlockOpening SingleInstanceApplicationPrivate::openBlock()
 {
-    recordLock = std::make_unique<QLockFile>(paths.lock);
-    recordLock->setStaleLockTime(std::chrono::milliseconds(kStaleLockMs));
     block = std::make_unique<SharedFileBlock>(paths.block);
-    // The record's lock keeps two starts that find the block's file missing,
-    // or empty, from both taking it for new. A new block is all zero, which
-    // fails the checksum; it is made valid before the lock goes, or another
-    // start would wait for it, at length reset it itself, and the creator,
-    // coming late, would erase whatever had registered meanwhile.
-    if (!lockRecord())
-        return BlockOpening::NotCreated;
-    const BlockOpening opening = block->open(kRecordSize);
+    // The block opens under its lock, which keeps two starts that find the
+    // file missing, or empty, from both taking it for new. A new block is all
+    // zero, which fails the checksum; it is made valid before the lock goes,
+    // or another start would wait for it, at length reset it itself, and the
+    // creator, coming late, would erase whatever had registered meanwhile.
+    const BlockOpening opening = block->open(kRecordSize, kLockPatienceMs);
     if (opening == BlockOpening::Created)
         resetRecord();
-    unlockRecord();
+    if (opening == BlockOpening::Created || opening == BlockOpening::Attached)
+        unlockRecord();
     return opening;
 }
 
 bool SingleInstanceApplicationPrivate::lockRecord()
 {
-    if (!recordLock)
+    if (!block || !block->isAttached())
         return false;
-    removeLinkAt(paths.lock);
-    if (recordLock->tryLock(kLockPatienceMs))
+    if (block->lock(kLockPatienceMs))
         return true;
     recordLockFailed = true;
     return false;
@@ -277,7 +221,7 @@ bool SingleInstanceApplicationPrivate::lockRecord()
 
 void SingleInstanceApplicationPrivate::unlockRecord()
 {
-    recordLock->unlock();
+    block->unlock();
 }
 
 InstanceRecord *SingleInstanceApplicationPrivate::record() const
@@ -344,10 +288,10 @@ void SingleInstanceApplicationPrivate::ensureListening()
         return;
     // The GUI thread does not wait here for a lock that others hold: the
     // watch timer comes back.
-    if (!recordLock->tryLock(0))
+    if (!block->tryLock())
         return;
     if (!recordNamesThisProcess()) {
-        recordLock->unlock();
+        block->unlock();
         qCInfo(lcSingleInstance) << "another start has become the primary; no longer serving";
         // Not from inside the teardown of one of the server's own connections.
         QMetaObject::invokeMethod(this, &SingleInstanceApplicationPrivate::closeServer, Qt::QueuedConnection);
@@ -359,7 +303,7 @@ void SingleInstanceApplicationPrivate::ensureListening()
     QLocalServer::removeServer(paths.server);
     if (server->listen(paths.server))
         qCInfo(lcSingleInstance) << "listening again on" << paths.server;
-    recordLock->unlock();
+    block->unlock();
 }
 
 void SingleInstanceApplicationPrivate::closeServer()
@@ -613,6 +557,13 @@ SingleInstanceApplication::SingleInstanceApplication(int &argc, char **argv, boo
 
     randomPause();
     switch (d->openBlock()) {
+    case BlockOpening::NoLocks:
+        // As without a folder: a guard that cannot lock its record would let
+        // two starts both register.
+        qCWarning(lcSingleInstance) << "the file system of" << folder << "keeps no locks ("
+                                    << d->block->errorString() << "); starting without the guard";
+        d->block.reset();
+        return;
     case BlockOpening::Created:
         if (!d->lockRecord()) {
             qCritical("SingleInstanceApplication: Unable to lock memory block after create.");
@@ -693,13 +644,7 @@ SingleInstanceApplication::~SingleInstanceApplication()
 void SingleInstanceApplication::abortWithError()
 {
     // The private part's teardown leaves a block it never attached alone.
-    // After a lock that failed, the lock file's error says why.
-    const QLockFile::LockError lockError = d->recordLock->error();
-    if (lockError != QLockFile::NoError)
-        qCritical() << "SingleInstanceApplication:" << lockErrorName(lockError)
-                    << lockErrorText(lockError, d->paths.lock);
-    else
-        qCritical() << "SingleInstanceApplication:" << d->block->errorName() << d->block->errorString();
+    qCritical() << "SingleInstanceApplication:" << d->block->errorName() << d->block->errorString();
     delete d;
     d = nullptr;
     ::exit(EXIT_FAILURE);

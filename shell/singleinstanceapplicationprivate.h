@@ -13,7 +13,6 @@
 #include <memory>
 
 class QLocalServer;
-class QLockFile;
 class QLocalSocket;
 class QTimer;
 class SingleInstanceApplication;
@@ -51,15 +50,13 @@ struct PrimaryEntry {
 // in time.
 enum class PrimaryReach { Announced, NobodyListens, NoAnswer };
 
-// The guard's files for one key, all in the guard folder: the local server's
-// socket, named by the key itself; the file that every start maps as the
-// shared block (it stays when the last one ends, its record then naming no
-// primary); and the lock file of the record, there while a process holds the
-// lock.
+// The guard's files for one key, both in the guard folder: the local server's
+// socket, named by the key itself, and the file that every start maps as the
+// shared block and locks as the record's lock (it stays when the last one
+// ends, its record then naming no primary).
 struct GuardPaths {
     QString server;
     QString block;
-    QString lock;
 };
 GuardPaths guardPaths(const QString &folder, const QString &key);
 
@@ -77,13 +74,12 @@ public:
     // Creates the block, or attaches it when it exists; the guard's files go
     // to the folder of paths. A block it creates holds a valid empty record.
     BlockOpening openBlock();
-    // False when the start found no folder for the guard's files and runs
-    // without it.
-    bool guarded() const { return recordLock != nullptr; }
-    // The record's lock, across processes. A lock file whose holder has died,
-    // or that names no holder and is older than any start holds it, is taken
-    // over; a lock that a live process keeps for longer than any of the
-    // guard's steps takes fails.
+    // False when the start found no folder for the guard's files, or no locks
+    // there, and runs without it.
+    bool guarded() const { return block != nullptr; }
+    // The record's lock, across processes: the block file's own, which the
+    // kernel drops with a holder that dies. A lock that a live process keeps
+    // for longer than any of the guard's steps takes fails.
     bool lockRecord();
     void unlockRecord();
     InstanceRecord *record() const;
@@ -124,7 +120,6 @@ public:
 
     SingleInstanceApplication *owner;
     std::unique_ptr<SharedFileBlock> block;
-    std::unique_ptr<QLockFile> recordLock;
     // A lock that timed out is not waited for again on the way out.
     bool recordLockFailed = false;
     QLocalSocket *socket = nullptr;

@@ -1,6 +1,7 @@
 // The single-instance guard seen from outside: probe programs started as the
 // guarded application, the shared record read straight from the block's file,
 // and a client on the local socket that writes its bytes by hand.
+#include "smalldisk.h"
 #include "testfiles.h"
 #include "testsupport.h"
 
@@ -20,13 +21,16 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <memory>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/ipc.h>
 #include <sys/resource.h>
 #include <sys/shm.h>
@@ -140,13 +144,40 @@ QByteArray recordBytes(qint64 pid, const QByteArray &userName, quint64 tag = 0)
     return bytes;
 }
 
+// The guard's lock on a block's file, taken as a start takes it: an flock on
+// the open file, which never follows a link at the name.
+class BlockLock
+{
+public:
+    explicit BlockLock(const QString &path, int flags = O_RDWR | O_CREAT)
+        : m_fd(::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600))
+    {
+    }
+    ~BlockLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    BlockLock(const BlockLock &) = delete;
+    BlockLock &operator=(const BlockLock &) = delete;
+
+    bool lock(int patienceMs = kWaitMs)
+    {
+        return m_fd >= 0 && QTest::qWaitFor([&] { return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }, patienceMs);
+    }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 // The block's file under the guard's lock, or nothing when there is none; by
 // default the one of the case's probes.
 QByteArray readBlock(const QString &key, const QString &folder = caseGuardFolder())
 {
-    QLockFile lock(guardPaths(folder, key).lock);
-    QFile file(guardPaths(folder, key).block);
-    if (!lock.tryLock(kWaitMs) || !file.open(QIODevice::ReadOnly))
+    BlockLock lock(guardPaths(folder, key).block, O_RDONLY);
+    QFile file;
+    if (!lock.lock() || !file.open(lock.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {};
     return file.readAll();
 }
@@ -170,9 +201,17 @@ bool makePrivateFolder(const QString &path)
 // guard's lock; the block is made where there is none.
 bool plantRecord(const QString &key, qint64 pid)
 {
-    const GuardPaths paths = guardPaths(caseGuardFolder(), key);
-    QLockFile lock(paths.lock);
-    return lock.tryLock(kWaitMs) && writeOwnFile(paths.block, recordBytes(pid, loginName(::geteuid()).toUtf8()));
+    BlockLock lock(guardPaths(caseGuardFolder(), key).block);
+    const QByteArray bytes = recordBytes(pid, loginName(::geteuid()).toUtf8());
+    return lock.lock() && ::pwrite(lock.fd(), bytes.constData(), size_t(bytes.size()), 0) == bytes.size()
+           && ::ftruncate(lock.fd(), bytes.size()) == 0;
+}
+
+// The name at which earlier versions kept the record's lock file. Nothing
+// the guard does depends on what is there now.
+QString oldLockPath(const QString &folder, const QString &key)
+{
+    return guardPaths(folder, key).server + QStringLiteral(".lock");
 }
 
 QByteArray frameHeader(qint64 length)
@@ -389,6 +428,13 @@ bool failedWith(QProcess &process, const QByteArray &line)
     return true;
 }
 
+// A start that ended with status 1 for want of the block, and said so.
+bool endedWithoutBlock(Probe &probe)
+{
+    return probe.waitForExit() == 1
+           && failedWith(probe.process(), "SingleInstanceApplication: Unable to create block.");
+}
+
 // A block of another user under the name the key gives in a folder, readable
 // and writable by its owner only, as a hostile local user would leave it for
 // the next start to find.
@@ -596,6 +642,41 @@ bool launcherWorks(const QStringList &launcher)
            && process.exitCode() == 0;
 }
 
+// Fills the file system of a folder up to the given number of free pages,
+// with a file that takes whole pages.
+bool fillDisk(const QString &folder, int pagesFree)
+{
+    const long page = ::sysconf(_SC_PAGESIZE);
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray chunk(int(page), 'f');
+    qint64 size = 0;
+    while (::write(filler.handle(), chunk.constData(), size_t(chunk.size())) == chunk.size())
+        size += chunk.size();
+    return errno == ENOSPC && size >= pagesFree * page && ::ftruncate(filler.handle(), size - pagesFree * page) == 0;
+}
+
+// Runs a command under strace, which makes the second flock call of the
+// process (a start's first unlock, or its second lock) wait four seconds,
+// before the call ("delay_enter") or after it ("delay_exit"): far longer than
+// a start takes. The trace shows each call from the moment it begins.
+constexpr int kStalledFlock = 2;
+QStringList stallingLauncher(const QString &stall, const QString &trace)
+{
+    return {QStringLiteral("strace"), QStringLiteral("-o"), trace, QStringLiteral("-e"),
+            QStringLiteral("trace=flock"), QStringLiteral("-e"),
+            QStringLiteral("inject=flock:%1=4000000:when=%2").arg(stall).arg(kStalledFlock), QStringLiteral("--")};
+}
+
+// Runs a command once the file named go exists: starts held back this way
+// all go within a few milliseconds.
+QStringList heldBackLauncher(const QString &go)
+{
+    return {QStringLiteral("sh"), QStringLiteral("-c"),
+            QStringLiteral("until [ -e \"$0\" ]; do sleep 0.005; done; exec \"$@\""), go};
+}
+
 // A folder below parent whose path is length bytes long; empty when parent
 // is too long for it.
 QString folderOfLength(const QString &parent, qsizetype length)
@@ -621,8 +702,19 @@ enum GuardPlace { SessionFolder, ToolkitFolder, NoGuard };
 
 enum TakeOverSetup { KilledPrimary, ReusedPid, LivePidWithoutServer, SilentPrimary, ReleasedPrimary };
 
-// What a start finds at the lock's name in its own folder.
-enum LockEntry { EmptyLock, RandomBytes, OldRandomBytes, LinkToNowhere, OldLockOfLiveCopy, HeldLock };
+// What a start finds at the old lock's name in its own folder, or the block's
+// lock held.
+enum LockEntry {
+    EmptyLock,
+    RandomBytes,
+    OldRandomBytes,
+    LinkToNowhere,
+    OldLockOfLiveCopy,
+    HeldLock,
+    LockFifo,
+    LockFolder,
+    HeldBlockLock,
+};
 
 // What another user leaves in the shared temporary folder.
 enum Planted { PlantedBlockFile, PlantedLockFile, PlantedLink, PlantedRuntimeFolder, PlantedSegmentForOwnFile };
@@ -637,6 +729,8 @@ enum BlockEntry {
     BlockLinkToOwnFile,
     BlockFolder,
     BlockOpenToOthers,
+    EmptyWideBlockFile,
+    BlockHardLink,
     BlockFifo,
     OtherUsersBlockFile,
 };
@@ -667,8 +761,8 @@ private slots:
     void takeOver();
     void primaryInOtherPidNamespace_data();
     void primaryInOtherPidNamespace();
-    void staleLock_data();
-    void staleLock();
+    void lockLeftovers_data();
+    void lockLeftovers();
     void createdBlockIsValid();
     void listenAgain_data();
     void listenAgain();
@@ -684,6 +778,11 @@ private slots:
     void descriptorsRunOut();
     void silentClientClosed_data();
     void silentClientClosed();
+    void fullDisk_data();
+    void fullDisk();
+    void stalledStart_data();
+    void stalledStart();
+    void startsAtOnce();
     void environmentUntouchedOnX();
 
 private:
@@ -1058,31 +1157,39 @@ void SingleInstanceTest::primaryInOtherPidNamespace()
     QCOMPARE(primary.quit(), 0);
 }
 
-void SingleInstanceTest::staleLock_data()
+void SingleInstanceTest::lockLeftovers_data()
 {
     QTest::addColumn<LockEntry>("entry");
     QTest::addColumn<bool>("runs");
 
+    // What earlier versions, a crash or a stray program left at the name of
+    // the old lock file: the start passes it by and leaves it as it is.
     QTest::newRow("empty") << EmptyLock << true;
     QTest::newRow("random bytes") << RandomBytes << true;
     QTest::newRow("random bytes, two days old") << OldRandomBytes << true;
     QTest::newRow("a link to nowhere") << LinkToNowhere << true;
     QTest::newRow("two days old, naming a live copy of the program") << OldLockOfLiveCopy << true;
-    QTest::newRow("held by a live process: status 1, no hang") << HeldLock << false;
+    QTest::newRow("held by a live process") << HeldLock << true;
+    QTest::newRow("a FIFO") << LockFifo << true;
+    QTest::newRow("a folder") << LockFolder << true;
+    // The block's own lock, kept by a live process far longer than any start
+    // keeps it: the start waits a while, then fails.
+    QTest::newRow("the block's lock held by a live process: status 1, no hang") << HeldBlockLock << false;
 }
 
-// What a start that died while making the lock file, or a stray file,
-// leaves at the lock's name: only a lock that a live process holds keeps a
-// start waiting, and then not for ever.
-void SingleInstanceTest::staleLock()
+// Only a lock that a live process holds keeps a start waiting, and then not
+// for ever; nothing else in the user's folder can keep a start out.
+void SingleInstanceTest::lockLeftovers()
 {
     QFETCH(LockEntry, entry);
     QFETCH(bool, runs);
     const QString key = probeKey();
     QVERIFY(makePrivateFolder(caseGuardFolder()));
     const GuardPaths paths = guardPaths(caseGuardFolder(), key);
+    const QString lockPath = oldLockPath(caseGuardFolder(), key);
+    const QByteArray lockName = QFile::encodeName(lockPath);
     auto plant = [&](const QByteArray &bytes, int daysOld) {
-        QFile file(paths.lock);
+        QFile file(lockPath);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
                && file.setFileTime(QDateTime::currentDateTime().addDays(-daysOld), QFileDevice::FileModificationTime);
     };
@@ -1090,7 +1197,8 @@ void SingleInstanceTest::staleLock()
     QRandomGenerator generator(7);
     for (int i = 0; i < 64; ++i)
         junk += char(generator.bounded(256));
-    QLockFile held(paths.lock);
+    QLockFile held(lockPath);
+    BlockLock heldBlock(paths.block);
     std::unique_ptr<Probe> liveCopy;
 
     switch (entry) {
@@ -1102,7 +1210,7 @@ void SingleInstanceTest::staleLock()
         QVERIFY(plant(junk, entry == OldRandomBytes ? 2 : 0));
         break;
     case LinkToNowhere:
-        QVERIFY(QFile::link(m_base->path() + QStringLiteral("/nowhere"), paths.lock));
+        QVERIFY(QFile::link(m_base->path() + QStringLiteral("/nowhere"), lockPath));
         break;
     case OldLockOfLiveCopy: {
         // Another version runs as the primary of its own key.
@@ -1118,18 +1226,35 @@ void SingleInstanceTest::staleLock()
     case HeldLock:
         QVERIFY(held.tryLock(0));
         break;
+    case LockFifo:
+        QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
+        break;
+    case LockFolder:
+        QVERIFY(QDir().mkpath(lockPath));
+        break;
+    case HeldBlockLock:
+        QVERIFY(heldBlock.lock(0));
+        break;
     }
+    struct stat before {};
+    const bool lockNameTaken = ::lstat(lockName.constData(), &before) == 0;
 
     Probe probe(QStringLiteral(GUARD_PROBE), logPath("probe"));
     if (!runs) {
-        QCOMPARE(probe.waitForExit(), 1);
-        QVERIFY(failedWith(probe.process(), "SingleInstanceApplication: Unable to create block."));
+        QVERIFY(endedWithoutBlock(probe));
         return;
     }
     QVERIFY(probe.waitPrimary());
-    // Nothing is left at the lock's name once the start is done with it.
-    QCOMPARE(guardFilesIn(caseGuardFolder(), key),
-             (QStringList{QFileInfo(paths.server).fileName(), QFileInfo(paths.block).fileName()}));
+    struct stat after {};
+    QCOMPARE(::lstat(lockName.constData(), &after) == 0, lockNameTaken);
+    if (lockNameTaken) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+    }
+    // The next start finds the primary.
+    Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
+    QCOMPARE(second.waitForExit(), 0);
+    QVERIFY(probe.waitForLine("instanceStarted"));
 }
 
 // Another start that looks at a block its creator has just made must find a
@@ -1288,19 +1413,24 @@ void SingleInstanceTest::blockFile_data()
     QTest::newRow("shorter than the record") << ShortBlockFile << QByteArray();
     QTest::newRow("longer than the record") << LongBlockFile << QByteArray();
     QTest::newRow("the record's size, random bytes") << GarbageBlockFile << QByteArray();
+    // In the user's own closed folder nobody else can reach it to open it: it
+    // is made the user's alone and taken.
+    QTest::newRow("a file others may read and write") << BlockOpenToOthers << QByteArray();
+    QTest::newRow("an empty file left 0644 by an earlier version") << EmptyWideBlockFile << QByteArray();
     // Anything else is never written to.
     QTest::newRow("a link to nowhere") << BlockLinkToNowhere << notCreated;
     QTest::newRow("a link to a file of the user's") << BlockLinkToOwnFile << notCreated;
     QTest::newRow("a folder") << BlockFolder << notCreated;
-    QTest::newRow("a file others may read and write") << BlockOpenToOthers << notAttached;
+    QTest::newRow("a second name of another file of the user's") << BlockHardLink << notAttached;
     QTest::newRow("a FIFO") << BlockFifo << notAttached;
     QTest::newRow("another user's file, closed to others") << OtherUsersBlockFile << notAttached;
 }
 
-// What a start finds at the block's name in its own folder. A file that only
-// the user may open is the block once it has the record's size, and a record
-// of no use is replaced; what could be written behind the user's back, or
-// writes elsewhere, ends the start with status 1 and stays as it was.
+// What a start finds at the block's name in its own folder. A file of the
+// user's with no other name is the block once it has the record's size and
+// is the user's alone, and a record of no use is replaced; what another user
+// could write behind the user's back, or what writes elsewhere, ends the
+// start with status 1 and stays as it was.
 void SingleInstanceTest::blockFile()
 {
     QFETCH(BlockEntry, entry);
@@ -1350,6 +1480,14 @@ void SingleInstanceTest::blockFile()
         QVERIFY(writeOwnFile(path, QByteArray(kRecordSize, '\0')));
         QCOMPARE(::chmod(name.constData(), 0666), 0);
         break;
+    case EmptyWideBlockFile:
+        QVERIFY(writeOwnFile(path, {}));
+        QCOMPARE(::chmod(name.constData(), 0644), 0);
+        break;
+    case BlockHardLink:
+        QVERIFY(writeOwnFile(target, targetBytes));
+        QCOMPARE(::link(QFile::encodeName(target).constData(), name.constData()), 0);
+        break;
     case BlockFifo:
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
         break;
@@ -1373,7 +1511,7 @@ void SingleInstanceTest::blockFile()
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_size, before.st_size);
-        if (entry == BlockLinkToOwnFile)
+        if (entry == BlockLinkToOwnFile || entry == BlockHardLink)
             QCOMPARE(testsupport::fileBytes(target), targetBytes);
         return;
     }
@@ -1429,6 +1567,7 @@ void SingleInstanceTest::plantedBlock()
     const QString ownFolder = runtimeFolder ? m_base->path() + QStringLiteral("/runtime")
                                             : runtimeFolderIn(shared, kNobody);
     const GuardPaths inShared = guardPaths(shared, key);
+    const QString lockInShared = oldLockPath(shared, key);
     auto giveToStranger = [](const QString &path) {
         return ::lchown(QFile::encodeName(path).constData(), kStranger, kStranger) == 0;
     };
@@ -1447,16 +1586,16 @@ void SingleInstanceTest::plantedBlock()
         break;
     case PlantedLockFile: {
         // Held, by its own word, by a process that lives as long as the system.
-        QFile file(inShared.lock);
+        QFile file(lockInShared);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("1\nsystemd\n" + QSysInfo::machineHostName().toUtf8() + '\n');
         file.close();
-        QVERIFY(giveToStranger(inShared.lock));
+        QVERIFY(giveToStranger(lockInShared));
         break;
     }
     case PlantedLink:
-        QVERIFY(QFile::link(shared + QStringLiteral("/nowhere"), inShared.lock));
-        QVERIFY(giveToStranger(inShared.lock));
+        QVERIFY(QFile::link(shared + QStringLiteral("/nowhere"), lockInShared));
+        QVERIFY(giveToStranger(lockInShared));
         break;
     case PlantedRuntimeFolder:
         QVERIFY(makePrivateFolder(ownFolder));
@@ -1684,6 +1823,121 @@ void SingleInstanceTest::silentClientClosed()
     QCOMPARE(client.acks(), 4);
     QVERIFY(client.connected());
     QVERIFY(primary.waitForLine("receivedMessage 0 6869"));
+}
+
+void SingleInstanceTest::fullDisk_data()
+{
+    QTest::addColumn<int>("pagesFree");
+    QTest::addColumn<bool>("earlierRun"); // a primary ran and ended before the disk filled
+    QTest::addColumn<bool>("runs");
+
+    QTest::newRow("one page free") << 1 << false << true;
+    QTest::newRow("no page free: status 1") << 0 << false << false;
+    QTest::newRow("no page free, the block of an earlier run there") << 0 << true << true;
+}
+
+// The runtime folder's file system full, or nearly: a start that cannot have
+// the block's page says so and ends with status 1; it never dies of a signal
+// at the first write to its mapping.
+void SingleInstanceTest::fullDisk()
+{
+    QFETCH(int, pagesFree);
+    QFETCH(bool, earlierRun);
+    QFETCH(bool, runs);
+    const testsupport::SmallDisk disk(256 * 1024);
+    if (!disk.isMounted())
+        QSKIP("mounting a small tmpfs needs root and a kernel that lets this process mount");
+    const QByteArray runtime = QFile::encodeName(disk.path());
+    QCOMPARE(::chmod(runtime.constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    if (earlierRun) {
+        Probe earlier(QStringLiteral(GUARD_PROBE), logPath("earlier"));
+        QVERIFY(earlier.waitPrimary());
+        QCOMPARE(earlier.quit(), 0);
+    }
+    QVERIFY(fillDisk(disk.path(), pagesFree));
+
+    Probe probe(QStringLiteral(GUARD_PROBE), logPath("probe"));
+    if (!runs) {
+        QVERIFY(endedWithoutBlock(probe));
+        return;
+    }
+    QVERIFY(probe.waitPrimary());
+    Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
+    QCOMPARE(second.waitForExit(), 0);
+    QVERIFY(probe.waitForLine("instanceStarted"));
+    QCOMPARE(probe.quit(), 0);
+}
+
+void SingleInstanceTest::stalledStart_data()
+{
+    QTest::addColumn<QString>("stall");
+
+    QTest::newRow("before the call") << QStringLiteral("delay_enter");
+    QTest::newRow("after the call") << QStringLiteral("delay_exit");
+}
+
+// A start that stalls (stopped with Ctrl-Z, swapped out, in a debugger) at
+// the lock far longer than a start takes loses nothing to the next start and
+// takes nothing from it: when both have gone on, one of them is the primary
+// and the other has announced itself to it.
+void SingleInstanceTest::stalledStart()
+{
+    QFETCH(QString, stall);
+    const QString trace = m_base->path() + QStringLiteral("/first.trace");
+    const QStringList launcher = stallingLauncher(stall, QStringLiteral("/dev/null"));
+    if (QStandardPaths::findExecutable(launcher.first()).isEmpty() || !launcherWorks(launcher))
+        QSKIP("strace cannot trace a process here (scripts/install-deps.sh installs it; ptrace may be barred)");
+    const QString key = probeKey();
+
+    Probe first(QStringLiteral(GUARD_PROBE), logPath("first"), {}, {},
+                QProcessEnvironment(QProcessEnvironment::InheritFromParent), stallingLauncher(stall, trace));
+    QVERIFY2(QTest::qWaitFor([&] { return testsupport::fileBytes(trace).count("flock(") == kStalledFlock; }, kWaitMs),
+             "the first start never reached its stall");
+
+    Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
+    const qint64 firstPrimary = first.waitLoggedPrimaryPid();
+    const qint64 secondPrimary = second.waitLoggedPrimaryPid();
+    QCOMPARE(int(firstPrimary != 0) + int(secondPrimary != 0), 1);
+    Probe &primary = firstPrimary != 0 ? first : second;
+    Probe &announced = firstPrimary != 0 ? second : first;
+    QCOMPARE(announced.waitForExit(), 0);
+    QVERIFY(primary.waitForLine("instanceStarted"));
+    const Record record = parseRecord(readBlock(key));
+    QVERIFY(record.checksumValid);
+    QCOMPARE(record.primaryPid, firstPrimary != 0 ? firstPrimary : secondPrimary);
+    QCOMPARE(primary.quit(), 0);
+}
+
+// Starts let go within milliseconds of each other: one becomes the primary,
+// every other one announces itself to it and ends with status 0.
+void SingleInstanceTest::startsAtOnce()
+{
+    constexpr int kStarts = 8;
+    const QString go = m_base->path() + QStringLiteral("/go");
+    std::vector<std::unique_ptr<Probe>> starts;
+    for (int i = 0; i < kStarts; ++i) {
+        starts.push_back(std::make_unique<Probe>(QStringLiteral(GUARD_PROBE), logPath(QStringLiteral("start%1").arg(i)),
+                                                 QStringList(), std::function<void()>(),
+                                                 QProcessEnvironment(QProcessEnvironment::InheritFromParent),
+                                                 heldBackLauncher(go)));
+        QVERIFY(starts.back()->process().waitForStarted(kWaitMs));
+    }
+    QVERIFY(writeOwnFile(go, {}));
+
+    std::vector<Probe *> primaries;
+    for (const auto &start : starts) {
+        if (start->waitLoggedPrimaryPid() != 0)
+            primaries.push_back(start.get());
+    }
+    QCOMPARE(primaries.size(), size_t(1));
+    for (const auto &start : starts) {
+        if (start.get() != primaries.front())
+            QCOMPARE(start->waitForExit(), 0);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return primaries.front()->count("instanceStarted") == kStarts - 1; }, kWaitMs));
+    QCOMPARE(primaries.front()->count("instanceStarted"), kStarts - 1);
+    QCOMPARE(primaries.front()->quit(), 0);
 }
 
 // On a real window system the toolkit runs threads of its own from the moment
