@@ -18,6 +18,8 @@ packages=(
   xvfb xauth
   # unshare: the clean-up tests run a writer in a pid namespace of its own.
   util-linux
+  # The batch tests mount an exFAT card image, whose names ignore case.
+  exfatprogs exfat-fuse
 )
 
 missing=()
