@@ -59,21 +59,11 @@ private:
     mutable bool failure = false;
 };
 
-// What holds the target's name now, a link not followed.
-struct TargetEntry {
-    bool folder = false;
-    bool regularFile = false;
-};
-
-TargetEntry lookAtTarget(const QByteArray &path)
+// Whether a folder holds the target's name now, a link not followed.
+bool folderAt(const QByteArray &path)
 {
-    TargetEntry entry;
     struct stat info {};
-    if (::lstat(path.constData(), &info) != 0)
-        return entry;
-    entry.folder = S_ISDIR(info.st_mode);
-    entry.regularFile = S_ISREG(info.st_mode);
-    return entry;
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The new content's file until it is whole: a hidden file of ours in the
@@ -146,11 +136,10 @@ bool flushedWithoutError(QIODevice &device)
 bool writeFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
     const QByteArray target = QFile::encodeName(path);
-    const TargetEntry entry = lookAtTarget(target);
     // A folder is no file to replace; nothing inside it changes. A regular
     // file that may not be written stays, as a save in place would leave it;
     // one that may keeps its permissions.
-    if (entry.folder || (entry.regularFile && ::access(target.constData(), W_OK) != 0))
+    if (folderAt(target) || !mayReplace(target.constData()))
         return false;
     TemporaryBeside temporary(QFileInfo(path).absolutePath(), replacedPermissions(target.constData()));
     if (!temporary.isOpen())

@@ -1,6 +1,7 @@
 #include "iqconvertthread.h"
 
 #include "batchfilejob.h"
+#include "batchnames.h"
 #include "batchoutputoptions.h"
 #include "filemoves.h"
 #include "iqconvertengine.h"
@@ -56,31 +57,46 @@ bool outputNameTaken(const QString &path, bool overwrite)
 }
 
 // What a batch output passes over besides the entries outputNameTaken counts:
-// the names this batch has written, and every entry (or empty name) that
+// the names this batch has given its outputs, and every entry or name that
 // shows a listed photo other than the output's own source. Such a photo may
 // not be read yet, and even once read it is the user's file, not a file that
-// was there before to be replaced.
+// was there before to be replaced. A name found free is claimed for the
+// output there and then (see BatchNames).
 struct NamesInUse
 {
-    const QSet<QString> &written;
     const ListedPhotos &listed;
+    BatchNames &names;
     int source;
+    // The file system would not say whether a name is free: no name is.
+    bool failed = false;
 
-    bool contains(const QString &path) const
+    bool contains(const QString &path)
     {
-        return written.contains(path) || listed.showsAnotherPhoto(path, source);
+        if (listed.showsAnotherPhoto(path, source))
+            return true;
+        switch (names.claim(QFileInfo(path).fileName(), source)) {
+        case BatchNames::Claim::Claimed:
+            return false;
+        case BatchNames::Claim::Taken:
+            return true;
+        case BatchNames::Claim::Failed:
+            break;
+        }
+        failed = true;
+        return false;
     }
 };
 
 // path, or the first of stem_1, stem_2 ... that is free: not taken (see
-// outputNameTaken), not in use by the batch, and not a name that a later
-// clean-up could take for a temporary and remove, finished output and all.
+// outputNameTaken), not a name that a later clean-up could take for a
+// temporary and remove, finished output and all, and not in use by the
+// batch, which then claims it.
 QString firstFree(const QString &path, const QString &folder, const QString &stem, const QString &extension,
-                  bool overwrite, const NamesInUse *inUse)
+                  bool overwrite, NamesInUse *inUse)
 {
     const auto taken = [&](const QString &candidate) {
-        return outputNameTaken(candidate, overwrite) || (inUse && inUse->contains(candidate))
-            || mistakableForTemporary(QFileInfo(candidate).fileName());
+        return outputNameTaken(candidate, overwrite) || mistakableForTemporary(QFileInfo(candidate).fileName())
+            || (inUse && inUse->contains(candidate));
     };
     QString free = path;
     for (int n = 1; taken(free); ++n)
@@ -89,8 +105,7 @@ QString firstFree(const QString &path, const QString &folder, const QString &ste
 }
 
 QString outputPathAvoiding(const QString &base, const QString &extension, bool keepBase, int number,
-                         const IQConvertSettings &settings, const BatchOutputOptions &options,
-                         const NamesInUse *inUse)
+                         const IQConvertSettings &settings, const BatchOutputOptions &options, NamesInUse *inUse)
 {
     const QString name = outputName(base, keepBase, number, settings);
     return firstFree(joined(options.outputDir, name, extension), options.outputDir, name, extension,
@@ -99,7 +114,7 @@ QString outputPathAvoiding(const QString &base, const QString &extension, bool k
 
 QString frameOutputPathAvoiding(const QString &base, const QString &extension, bool keepBase, int number,
                                 int frame, const IQConvertSettings &settings, const BatchOutputOptions &options,
-                                const NamesInUse *inUse)
+                                NamesInUse *inUse)
 {
     const QString stem = outputName(base, keepBase, number, settings) + QLatin1Char('_') + QString::number(frame);
     return firstFree(joined(options.outputDir, stem, extension), options.outputDir, stem, extension,
@@ -119,13 +134,16 @@ enum class Placing { Placed, NameTaken, Failed };
 // program may have made an entry there since. Without overwrite that entry
 // stays whatever it is (the move never replaces one) and the name counts as
 // taken. With overwrite a file or a link there is replaced as an entry, never
-// written through; a folder cannot be replaced, and counts as taken. The
-// output, private until now, takes the permissions of the file it replaces,
-// or those of a new file of the folder.
+// written through; a folder cannot be replaced, and counts as taken; a file
+// that the user may not write is not replaced either, and the output fails
+// (see mayReplace). The output, private until now, takes the permissions of
+// the file it replaces, or those of a new file of the folder.
 Placing putInPlace(const QString &temporary, const QString &path, bool overwrite, mode_t newFilePermissions)
 {
     if (placingHook())
         placingHook()(path);
+    if (overwrite && !mayReplace(QFile::encodeName(path).constData()))
+        return Placing::Failed;
     takePermissionsFor(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData(),
                        newFilePermissions);
     const bool moved = overwrite
@@ -267,7 +285,6 @@ void IQConvertThread::stop()
 void IQConvertThread::run()
 {
     applyImageAllocationLimit();
-    m_written.clear();
     if (m_settings && m_options && m_engine)
         convertFiles();
     emit convertFinished(m_files);
@@ -286,12 +303,19 @@ void IQConvertThread::convertFiles()
     const BatchTemporaries temporaries(m_options->outputDir);
     if (temporaries.lockFailed()) {
         // Where locks work, outputs without their stem's lock would look
-        // left behind to the clean-up of another run: none is written, nor
-        // any file read.
-        for (int i = 0; i < m_files.size() && !m_stop.load(); ++i) {
-            emit converting(i, m_files[i]);
-            emit convertFailed(i, m_files[i]);
-        }
+        // left behind to the clean-up of another run.
+        failEveryFile();
+        return;
+    }
+    // Taken before any output is placed: what the listed paths show now.
+    m_listed = std::make_unique<ListedPhotos>(m_files, m_options->outputDir);
+    BatchNames names(temporaries.stem());
+    for (const ListedPhotos::Name &name : m_listed->outputFolderNames())
+        names.noteListed(name.fileName, name.owner);
+    if (!names.isReady()) {
+        // Outputs whose names cannot be kept could take each other's, or a
+        // photo's.
+        failEveryFile();
         return;
     }
     context.temporaryStem = temporaries.stem();
@@ -302,8 +326,6 @@ void IQConvertThread::convertFiles()
     context.memory = m_memory.get();
 
     int number = m_settings->renameEnabled ? m_settings->renameStartNumber : 1;
-    // Taken before any output is placed: what the listed paths show now.
-    m_listed = std::make_unique<ListedPhotos>(m_files, m_options->outputDir);
     Scheduler scheduler(context, m_files, m_threadCount);
     for (int i = 0; i < m_files.size(); ++i) {
         if (m_stop.load())
@@ -325,7 +347,7 @@ void IQConvertThread::convertFiles()
         if (m_stop.load())
             break;
         scheduler.finish(i);
-        const bool whole = placeOutputs(job, i, base, keepBase, number) && !job.imagesLost();
+        const bool whole = placeOutputs(job, i, base, keepBase, number, names) && !job.imagesLost();
         scheduler.release(i);
         // What was placed stays, but a file with any output missing (a page
         // unread or lost to damage, a write that failed) is reported.
@@ -337,10 +359,23 @@ void IQConvertThread::convertFiles()
     }
 }
 
-bool IQConvertThread::placeOutputs(BatchFileJob &job, int index, const QString &base, bool keepBase, int number)
+void IQConvertThread::failEveryFile()
+{
+    // None is written, nor any file read.
+    for (int i = 0; i < m_files.size() && !m_stop.load(); ++i) {
+        emit converting(i, m_files[i]);
+        emit convertFailed(i, m_files[i]);
+    }
+}
+
+bool IQConvertThread::placeOutputs(BatchFileJob &job, int index, const QString &base, bool keepBase, int number,
+                                   BatchNames &names)
 {
     const QString extension = outputFormatExtension(m_options->format);
-    const NamesInUse inUse{m_written, *m_listed, index};
+    // The names the batch's outputs took, and those of the listed photos:
+    // even with overwrite on, a second source with the same name, however
+    // spelled, must not replace the first one's output.
+    NamesInUse inUse{*m_listed, names, index};
     const bool frames = job.framesAsFiles();
     bool whole = job.outputCount() > 0;
     for (int k = 0; k < job.outputCount(); ++k) {
@@ -348,10 +383,11 @@ bool IQConvertThread::placeOutputs(BatchFileJob &job, int index, const QString &
             return false;
         const QString temporary = job.output(k);
         const auto freeName = [&] {
-            return frames ? frameOutputPathAvoiding(base, extension, keepBase, number, k + 1, *m_settings,
-                                                    *m_options, &inUse)
-                          : outputPathAvoiding(base, extension, keepBase, number, *m_settings, *m_options,
-                                               &inUse);
+            const QString path = frames ? frameOutputPathAvoiding(base, extension, keepBase, number, k + 1,
+                                                                  *m_settings, *m_options, &inUse)
+                                        : outputPathAvoiding(base, extension, keepBase, number, *m_settings,
+                                                             *m_options, &inUse);
+            return inUse.failed ? QString() : path;
         };
         if (!temporary.isEmpty() && placeUnderFreeName(temporary, freeName))
             job.released(k);
@@ -367,16 +403,15 @@ bool IQConvertThread::placeUnderFreeName(const QString &temporary, const std::fu
     // chance; a folder where every name we pick is taken at once (or a move
     // that fails and leaves its own entry behind) is not waited out.
     constexpr int mostNamesTakenMeanwhile = 100;
+    // A name that freeName() gave is claimed: whether written or taken
+    // meanwhile, no later try and no later output of the batch goes there.
     for (int tries = 0; tries <= mostNamesTakenMeanwhile; ++tries) {
         const QString path = freeName();
-        const Placing placing = putInPlace(temporary, path, m_options->overwrite, m_newFilePermissions);
-        if (placing == Placing::Failed)
+        if (path.isEmpty())
             return false;
-        // Written, or taken meanwhile: either way no later try and no later
-        // output of the batch goes there.
-        m_written.insert(path);
-        if (placing == Placing::Placed)
-            return true;
+        const Placing placing = putInPlace(temporary, path, m_options->overwrite, m_newFilePermissions);
+        if (placing != Placing::NameTaken)
+            return placing == Placing::Placed;
     }
     return false;
 }

@@ -3,7 +3,6 @@
 #include "batchmemorybudget.h"
 
 #include <QRunnable>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -14,6 +13,7 @@
 #include <sys/types.h>
 
 class BatchFileJob;
+class BatchNames;
 class BatchOutputOptions;
 class IQConvertEngine;
 class IQConvertSettings;
@@ -34,9 +34,12 @@ class ListedPhotos;
 // With overwrite on, an output replaces what was at its name before the
 // batch, and a source's own output replaces that source once it has been
 // read (a folder converted in place); it never replaces an entry that shows
-// another listed photo, however that one is spelled, and takes the next free
-// name instead, as without overwrite. So no listed photo is lost and every
-// output comes from its own source, whichever file is read first.
+// another listed photo, however that one is spelled, nor what stands at such
+// a photo's name or at another output's by the folder's own rule on names,
+// and takes the next free name instead, as without overwrite. So no listed
+// photo is lost and every output comes from its own source, whichever file
+// is read first. Nor does it replace a file the user may not write: that
+// output fails.
 class IQConvertThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -98,9 +101,13 @@ private:
 
     // The batch itself, once it has everything it needs.
     void convertFiles();
-    // Puts the results of file `index` in place under their final names; true
-    // when every output the file should give was written and placed.
-    bool placeOutputs(BatchFileJob &job, int index, const QString &base, bool keepBase, int number);
+    // Names every file as not converted, for a batch that may write nothing.
+    void failEveryFile();
+    // Puts the results of file `index` in place under their final names,
+    // claimed in names; true when every output the file should give was
+    // written and placed.
+    bool placeOutputs(BatchFileJob &job, int index, const QString &base, bool keepBase, int number,
+                      BatchNames &names);
     // Moves a temporary output to the name freeName() gives, asking again
     // while the name turns out taken at the move; false when it cannot be
     // moved at all.
@@ -114,10 +121,6 @@ private:
     int m_threadCount;
     // Lives as long as the worker, so that stop() can always reach it.
     std::unique_ptr<BatchMemoryBudget> m_memory;
-    // Paths written by this batch: even with overwrite on, a second source
-    // with the same name must not replace the first one's output. Names
-    // found taken at the move are kept here as well, and passed over.
-    QSet<QString> m_written;
     // The entries that show the listed photos, taken as the batch starts: no
     // output goes over another source's, in whatever order files are read.
     std::unique_ptr<const ListedPhotos> m_listed;

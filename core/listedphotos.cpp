@@ -19,11 +19,19 @@ EntryId idOf(const struct stat &entry)
     return {quint64(entry.st_dev), quint64(entry.st_ino)};
 }
 
+// An entry that resolving a path meets, and the path of its name, without
+// links.
+struct Met
+{
+    EntryId id;
+    QByteArray name;
+};
+
 // What resolving a path meets: the links on the way and the entry it ends at,
 // or the name where it finds nothing.
 struct Resolution
 {
-    std::vector<EntryId> entries;
+    std::vector<Met> entries;
     QByteArray emptyName;
 };
 
@@ -79,10 +87,10 @@ Resolution resolve(const QByteArray &path)
         if (!S_ISLNK(entry.st_mode)) {
             here = entryPath;
             if (ahead.empty())
-                found.entries.push_back(idOf(entry));
+                found.entries.push_back({idOf(entry), entryPath});
             continue;
         }
-        found.entries.push_back(idOf(entry));
+        found.entries.push_back({idOf(entry), entryPath});
         const QByteArray target = linkTarget(entryPath);
         if (target.isEmpty() || ++links > mostLinks)
             return found;
@@ -106,8 +114,11 @@ QByteArray absolutePath(const QString &file)
 ListedPhotos::ListedPhotos(const QStringList &files, const QString &outputFolder)
 {
     const QString folder = QFileInfo(outputFolder).canonicalFilePath();
-    if (!folder.isEmpty())
-        m_outputPrefix = QFile::encodeName(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    struct stat info {};
+    if (!folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &info) == 0) {
+        m_outputFolder = QFile::encodeName(folder);
+        m_outputFolderId = idOf(info);
+    }
     for (int i = 0; i < files.size(); ++i)
         note(absolutePath(files[i]), i);
 }
@@ -115,34 +126,48 @@ ListedPhotos::ListedPhotos(const QStringList &files, const QString &outputFolder
 void ListedPhotos::note(const QByteArray &path, int index)
 {
     const Resolution found = resolve(path);
-    for (const EntryId &entry : found.entries)
-        noteOwner(m_entries, entry, index);
+    for (const Met &met : found.entries) {
+        const auto known = m_entries.constFind(met.id);
+        if (known == m_entries.cend())
+            m_entries.insert(met.id, index);
+        else if (known.value() != index)
+            m_entries.insert(met.id, severalFiles);
+        noteName(met.name, index);
+    }
     if (!found.emptyName.isEmpty())
-        noteOwner(m_emptyNames, found.emptyName, index);
+        noteName(found.emptyName, index);
 }
 
-template<typename Key>
-void ListedPhotos::noteOwner(QHash<Key, int> &owners, const Key &key, int index)
+void ListedPhotos::noteName(const QByteArray &path, int index)
 {
-    const auto known = owners.constFind(key);
-    if (known == owners.cend())
-        owners.insert(key, index);
-    else if (known.value() != index)
-        owners.insert(key, severalFiles);
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? path.left(slash) : QByteArray("/");
+    if (isOutputFolder(folder))
+        m_outputFolderNames.append({QFile::decodeName(path.mid(slash + 1)), index});
+}
+
+bool ListedPhotos::isOutputFolder(const QByteArray &folder)
+{
+    if (m_outputFolder.isEmpty())
+        return false;
+    if (folder == m_outputFolder)
+        return true;
+    // Another spelling of the same folder: a bind mount, or another case
+    // where the file system folds it.
+    const auto looked = m_folderLooks.constFind(folder);
+    if (looked != m_folderLooks.cend())
+        return looked.value();
+    struct stat info {};
+    const bool same = ::stat(folder.constData(), &info) == 0 && idOf(info) == m_outputFolderId;
+    m_folderLooks.insert(folder, same);
+    return same;
 }
 
 bool ListedPhotos::showsAnotherPhoto(const QString &path, int own) const
 {
-    const auto another = [own](int owner) { return owner != own; };
     struct stat entry {};
-    if (::lstat(QFile::encodeName(path).constData(), &entry) == 0) {
-        const auto owner = m_entries.constFind(idOf(entry));
-        if (owner != m_entries.cend() && another(owner.value()))
-            return true;
-    }
-    if (m_outputPrefix.isEmpty())
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
         return false;
-    const QByteArray name = m_outputPrefix + QFile::encodeName(QFileInfo(path).fileName());
-    const auto owner = m_emptyNames.constFind(name);
-    return owner != m_emptyNames.cend() && another(owner.value());
+    const auto owner = m_entries.constFind(idOf(entry));
+    return owner != m_entries.cend() && owner.value() != own;
 }

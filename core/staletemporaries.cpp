@@ -1,5 +1,6 @@
 #include "staletemporaries.h"
 
+#include "batchnames.h"
 #include "lockedtemporary.h"
 #include "temporaryhostname.h"
 
@@ -116,6 +117,7 @@ void sweepBatch(const QDir &dir, const QString &stem, const QStringList &outputs
         if (::unlink(nativePath(dir, output).c_str()) == 0)
             ++sweep.removed;
     }
+    removeBatchNames(dir.filePath(stem));
     if (batch.remove())
         ++sweep.removed;
 }
@@ -144,6 +146,11 @@ QString batchTemporaryStem(const QString &folder)
 {
     return folder + QStringLiteral("/.vellumix") + ownerPart() + QLatin1Char('-')
         + QString::number(QRandomGenerator::system()->generate64(), 16);
+}
+
+QString batchNamesFolder(const QString &stem)
+{
+    return stem + QStringLiteral("-names");
 }
 
 QString copyTemporaryPath(const QString &folder)

@@ -20,6 +20,11 @@ class LockedTemporary;
 // named the stem itself (see BatchTemporaries).
 QString batchTemporaryStem(const QString &folder);
 
+// stem + "-names": the hidden folder where a batch keeps the names its
+// outputs took and those of its listed photos (see BatchNames). No output
+// takes it: outputs always end in an extension.
+QString batchNamesFolder(const QString &stem);
+
 // A new name for a rename worker's copy into folder, which comes in under it
 // and is then moved to its own: folder + "/.vellumix-copy-<host>-<pid>-" and
 // twelve letters or digits.
@@ -75,9 +80,11 @@ private:
 // encoder's, the rename worker's copies, and a batch's outputs together with
 // its stem's file. Nothing else is touched: only regular files whose names
 // have exactly such a pattern with this machine's name, never a link, a
-// folder, nor a file whose writer holds its lock. Where the file system takes
-// no locks nothing is removed, for nothing tells a live writer's file there.
-// The names of older versions, which held no lock, are left alone as well:
-// those without a machine, those whose random end has six characters, and
-// batch outputs without their stem's file. Returns how many went.
+// folder, nor a file whose writer holds its lock; but for a gone batch's
+// folder of names (see batchNamesFolder), which goes with its regular files.
+// Where the file system takes no locks nothing is removed, for nothing tells
+// a live writer's file there. The names of older versions, which held no
+// lock, are left alone as well: those without a machine, those whose random
+// end has six characters, and batch outputs without their stem's file.
+// Returns how many files went.
 int removeStaleTemporaries(const QString &folder);

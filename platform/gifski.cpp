@@ -453,6 +453,10 @@ GifskiError gifski_set_file_output(gifski *handle, const char *destination_path)
         // GIF takes the link's place and never goes where it points.
         if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
             return GIFSKI_ALREADY_EXISTS;
+        // Nor is a file that we may not write, though the folder would let
+        // the rename replace it.
+        if (!mayReplace(path.c_str()))
+            return GIFSKI_PERMISSION_DENIED;
         handle->target = path;
         return GIFSKI_OK;
     } catch (const std::bad_alloc &) {

@@ -81,6 +81,14 @@ int replacedPermissions(const char *path)
     return int(info.st_mode & 0777);
 }
 
+bool mayReplace(const char *path)
+{
+    struct stat info {};
+    if (::lstat(path, &info) != 0 || !S_ISREG(info.st_mode))
+        return true;
+    return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 bool takePermissionsFor(const char *file, const char *target, mode_t newFilePermissions)
 {
     const int replaced = replacedPermissions(target);

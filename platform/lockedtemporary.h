@@ -46,6 +46,15 @@
 // the file it replaces did.
 int replacedPermissions(const char *path);
 
+// Whether a file of ours may take the place of the entry at path: not where
+// a regular file stands there (a link not followed) that this process may
+// not write, judged as faccessat with AT_EACCESS judges it: its permission
+// bits and ACL for the effective user and groups (root may write any). The
+// folder may well let a rename replace such a file, but a read-only file, or
+// another user's in a folder shared with a group, is not ours to change: a
+// save in place would fail on it. Links and free names may be taken.
+bool mayReplace(const char *path);
+
 // Gives the file `file` (ours, opened without following a link) the
 // permission bits a file taking the name `target` is to have: those of the
 // regular file there (see replacedPermissions), or else newFilePermissions,

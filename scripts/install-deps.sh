@@ -20,6 +20,8 @@ packages=(
   util-linux
   # strace: the single-instance tests stall a start at its lock.
   strace
+  # The batch tests mount an exFAT card image, whose names ignore case.
+  exfatprogs exfat-fuse
 )
 
 missing=()

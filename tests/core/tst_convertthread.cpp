@@ -7,6 +7,8 @@
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
 #include "iqgifskisavinghelper.h"
+#include "actingasnobody.h"
+#include "caseinsensitivedisk.h"
 #include "declaredsize.h"
 #include "exifjpeg.h"
 #include "filemodes.h"
@@ -415,6 +417,8 @@ private slots:
     void orientation();
     void outputOverSource_data();
     void outputOverSource();
+    void unwritableFiles_data();
+    void unwritableFiles();
     void largePhotos_data();
     void largePhotos();
     void writeFailures_data();
@@ -432,9 +436,11 @@ private slots:
 
 private:
     QString largePhoto();
+    bool caseInsensitiveDisk();
 
     QTemporaryDir m_shared;
     QString m_largePhoto;
+    std::unique_ptr<testsupport::CaseInsensitiveDisk> m_caseInsensitiveDisk;
 };
 
 void TestConvertThread::stopBetweenFiles_data()
@@ -1073,7 +1079,11 @@ void TestConvertThread::outputOverSource_data()
     QTest::addColumn<QString>("newName"); // the rename option's new name; empty: rename off
     QTest::addColumn<QStringList>("expected"); // every entry of the output folder, and more, see verifyEntries
     QTest::addColumn<QStringList>("failed"); // the listed files reported
+    QTest::addColumn<QString>("savedAnew"); // an entry that an editor saves anew as the first output is placed
+    QTest::addColumn<bool>("caseInsensitive"); // everything on a file system where X.PNG names x.png
 
+    enum Order { OneOrder, EitherOrder }; // EitherOrder: the same result with the list reversed
+    enum Disk { AnyDisk, CaseInsensitive };
     struct Case
     {
         const char *name;
@@ -1084,7 +1094,9 @@ void TestConvertThread::outputOverSource_data()
         QString newName;
         QStringList expected;
         QStringList failed;
-        bool eitherOrder; // the same result with the list reversed
+        Order order;
+        QString savedAnew = {};
+        Disk disk = AnyDisk;
     };
     // Sources are 64 pixels wide and outputs 32: an entry of width 64 is a
     // photo as it was, one of width 32 an output (colours by their SVG names:
@@ -1093,49 +1105,72 @@ void TestConvertThread::outputOverSource_data()
     // that would go there takes the next free one.
     const QList<Case> cases{
         {"a still's name", {"f/x.jpg=red", "f/x.png=blue"}, {"f/x.jpg", "f/x.png"}, "f", OutputPng, {},
-         {"f/x.jpg=red:64", "f/x.png=blue:32", "f/x_1.png=red:32"}, {}, true},
+         {"f/x.jpg=red:64", "f/x.png=blue:32", "f/x_1.png=red:32"}, {}, EitherOrder},
         {"a frame's name", {"f/anim.gif=frames", "f/anim_2.png=yellow"}, {"f/anim.gif", "f/anim_2.png"}, "f",
          OutputPng, {},
          {"f/anim.gif=frames:64", "f/anim_1.png=red:32", "f/anim_2.png=yellow:32", "f/anim_2_1.png=lime:32",
           "f/anim_3.png=blue:32"},
-         {}, true},
+         {}, EitherOrder},
         {"an animation's name", {"f/x.png=yellow", "f/x.gif=frames"}, {"f/x.png", "f/x.gif"}, "f", OutputGif, {},
-         {"f/x.gif=frames:32", "f/x.png=yellow:64", "f/x_1.gif=yellow:32"}, {}, true},
+         {"f/x.gif=frames:32", "f/x.png=yellow:64", "f/x_1.gif=yellow:32"}, {}, EitherOrder},
         {"a renamed name", {"f/a.png=red", "f/trip_1.png=blue"}, {"f/a.png", "f/trip_1.png"}, "f", OutputPng,
          "trip", {"f/a.png=red:64", "f/trip_1.png=blue:64", "f/trip_1_1.png=red:32", "f/trip_2.png=blue:32"}, {},
-         false},
+         OneOrder},
         {"a renamed name, reversed", {"f/a.png=red", "f/trip_1.png=blue"}, {"f/trip_1.png", "f/a.png"}, "f",
-         OutputPng, "trip", {"f/a.png=red:64", "f/trip_1.png=blue:32", "f/trip_2.png=red:32"}, {}, false},
+         OutputPng, "trip", {"f/a.png=red:64", "f/trip_1.png=blue:32", "f/trip_2.png=red:32"}, {}, OneOrder},
         {"a photo listed through a linked folder", {"real/x.jpg=red", "real/x.png=blue", "alias->real"},
          {"real/x.jpg", "alias/x.png"}, "real", OutputPng, {},
-         {"real/x.jpg=red:64", "real/x.png=blue:32", "real/x_1.png=red:32"}, {}, true},
+         {"real/x.jpg=red:64", "real/x.png=blue:32", "real/x_1.png=red:32"}, {}, EitherOrder},
         {"the output folder through a link", {"real/x.jpg=red", "real/x.png=blue", "alias->real"},
          {"real/x.jpg", "real/x.png"}, "alias", OutputPng, {},
-         {"alias/x.jpg=red:64", "alias/x.png=blue:32", "alias/x_1.png=red:32"}, {}, true},
+         {"alias/x.jpg=red:64", "alias/x.png=blue:32", "alias/x_1.png=red:32"}, {}, EitherOrder},
         {"a listed link", {"f/x.jpg=red", "elsewhere/photo.png=blue", "f/x.png->../elsewhere/photo.png"},
          {"f/x.jpg", "f/x.png"}, "f", OutputPng, {},
-         {"f/x.jpg=red:64", "f/x.png=blue:32", "f/x_1.png=red:32", "elsewhere/photo.png=blue:64"}, {}, true},
+         {"f/x.jpg=red:64", "f/x.png=blue:32", "f/x_1.png=red:32", "elsewhere/photo.png=blue:64"}, {}, EitherOrder},
         {"a link to a photo in the output folder", {"f/x.jpg=red", "f/x.png=blue", "elsewhere/y.png->../f/x.png"},
          {"f/x.jpg", "elsewhere/y.png"}, "f", OutputPng, {},
          {"f/x.jpg=red:64", "f/x.png=blue:64", "f/x_1.png=red:32", "f/y.png=blue:32",
           "elsewhere/y.png->../f/x.png"},
-         {}, true},
+         {}, EitherOrder},
         {"a link in the output folder on a listed link's way",
          {"f/x.jpg=red", "store/p.png=blue", "f/x.png->../store/p.png", "elsewhere/y.png->../f/x.png"},
          {"f/x.jpg", "elsewhere/y.png"}, "f", OutputPng, {},
          {"f/x.jpg=red:64", "f/x.png->../store/p.png", "f/x_1.png=red:32", "f/y.png=blue:32", "store/p.png=blue:64"},
-         {}, true},
+         {}, EitherOrder},
         {"a listed photo gone", {"f/x.jpg=red"}, {"f/x.jpg", "f/x.png"}, "f", OutputPng, {},
-         {"f/x.jpg=red:64", "f/x_1.png=red:32"}, {"f/x.png"}, true},
+         {"f/x.jpg=red:64", "f/x_1.png=red:32"}, {"f/x.png"}, EitherOrder},
+        // A photo keeps its name when an editor saves it anew (a new file
+        // renamed over the old one) while the batch runs. On one thread, so
+        // that it is read after the save.
+        {"a photo saved anew meanwhile", {"f/w.jpg=lime", "f/x.jpg=red", "f/x.png=blue"},
+         {"f/w.jpg", "f/x.jpg", "f/x.png"}, "f", OutputPng, {},
+         {"f/w.jpg=lime:64", "f/w.png=lime:32", "f/x.jpg=red:64", "f/x.png=yellow:32", "f/x_1.png=red:32"}, {},
+         OneOrder, "f/x.png=yellow"},
+        // Where the file system takes two spellings for one name, neither
+        // another photo nor another output of the batch is replaced under
+        // the other spelling; a file from before the batch still is.
+        {"a photo named in another case", {"f/x.jpg=red", "f/X.PNG=blue"}, {"f/x.jpg", "f/X.PNG"}, "f", OutputPng,
+         {}, {"f/X.png=blue:32", "f/x.jpg=red:64", "f/x_1.png=red:32"}, {}, EitherOrder, {}, CaseInsensitive},
+        {"two outputs named in two cases", {"a/x.jpg=red", "b/X.jpg=blue"}, {"a/x.jpg", "b/X.jpg"}, "out",
+         OutputPng, {}, {"out/X_1.png=blue:32", "out/x.png=red:32"}, {}, OneOrder, {}, CaseInsensitive},
+        {"two outputs named in two cases, reversed", {"a/x.jpg=red", "b/X.jpg=blue"}, {"b/X.jpg", "a/x.jpg"},
+         "out", OutputPng, {}, {"out/X.png=blue:32", "out/x_1.png=red:32"}, {}, OneOrder, {}, CaseInsensitive},
+        {"two outputs named in two cases, over an old file", {"a/x.jpg=red", "b/X.jpg=blue", "out/X.PNG=lime"},
+         {"a/x.jpg", "b/X.jpg"}, "out", OutputPng, {}, {"out/X_1.png=blue:32", "out/x.png=red:32"}, {}, OneOrder,
+         {}, CaseInsensitive},
     };
     for (int threads : threadCounts) {
         for (const Case &c : cases) {
-            newRow(QString::fromUtf8(c.name), threads)
-                << c.entries << c.list << c.output << c.format << c.newName << c.expected << c.failed;
-            if (c.eitherOrder) {
+            if (!c.savedAnew.isEmpty() && threads > 1)
+                continue;
+            const bool caseInsensitive = c.disk == CaseInsensitive;
+            newRow(QString::fromUtf8(c.name), threads) << c.entries << c.list << c.output << c.format << c.newName
+                                                       << c.expected << c.failed << c.savedAnew << caseInsensitive;
+            if (c.order == EitherOrder) {
                 QStringList reversed(c.list.crbegin(), c.list.crend());
                 newRow(QString::fromUtf8(c.name) + QStringLiteral(", reversed"), threads)
-                    << c.entries << reversed << c.output << c.format << c.newName << c.expected << c.failed;
+                    << c.entries << reversed << c.output << c.format << c.newName << c.expected << c.failed
+                    << c.savedAnew << caseInsensitive;
             }
         }
     }
@@ -1156,8 +1191,15 @@ void TestConvertThread::outputOverSource()
     QFETCH(QString, newName);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, failed);
-    QTemporaryDir dir;
+    QFETCH(QString, savedAnew);
+    QFETCH(bool, caseInsensitive);
+    if (caseInsensitive && !caseInsensitiveDisk())
+        QSKIP("no case-insensitive file system to mount here (root, a loop device, exfatprogs and exfat-fuse)");
+    QTemporaryDir dir(caseInsensitive ? m_caseInsensitiveDisk->path() + QStringLiteral("/row-XXXXXX")
+                                      : QDir::tempPath() + QStringLiteral("/tst_convertthread-XXXXXX"));
+    QVERIFY(dir.isValid());
     QVERIFY(makeEntries(dir.path(), entries));
+    QVERIFY(QDir().mkpath(dir.filePath(output)));
     QStringList files;
     for (const QString &name : list)
         files << dir.filePath(name);
@@ -1168,7 +1210,22 @@ void TestConvertThread::outputOverSource()
     BatchOutputOptions options = outputOptions(dir.filePath(output), format);
     options.overwrite = true;
 
+    // The editor writes the whole new file first, then renames it over the
+    // old one: the name stays, the file is another.
+    bool saved = savedAnew.isEmpty();
+    bool tried = saved;
+    IQConvertThread::setPlacingHook([&](const QString &) {
+        if (tried)
+            return;
+        tried = true;
+        const QString path = dir.filePath(entryPath(savedAnew));
+        const QString edited = QStringLiteral("editor/") + QFileInfo(path).fileName();
+        saved = makeEntries(dir.path(), {edited + savedAnew.mid(entryPath(savedAnew).size())})
+            && ::rename(QFile::encodeName(dir.filePath(edited)).constData(), QFile::encodeName(path).constData()) == 0;
+    });
     const BatchResult result = runBatch(files, settings, options, threads);
+    IQConvertThread::setPlacingHook({});
+    QVERIFY(saved);
     QStringList reported;
     for (int index : result.failed)
         reported << list.value(index);
@@ -1181,6 +1238,83 @@ void TestConvertThread::outputOverSource()
     inOutput.sort();
     QCOMPARE(testsupport::folderEntries(dir.filePath(output)), inOutput);
     verifyEntries(dir.path(), expected);
+}
+
+void TestConvertThread::unwritableFiles_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QString>("source"); // photo.png (red) or photo.gif (frameColours)
+    QTest::addColumn<QString>("taken"); // the output name where a file waits
+    QTest::addColumn<int>("mode"); // that file's permission bits
+    QTest::addColumn<testsupport::PlantedFor>("whose");
+    QTest::addColumn<QStringList>("expected"); // the output folder afterwards; "older": the file as it was
+    using testsupport::PlantedFor;
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("own read-only file"), threads)
+            << "photo.png" << "photo.png" << 0444 << PlantedFor::Own << QStringList{"photo.png=older"};
+        newRow(QStringLiteral("another user's private file, group-writable folder"), threads)
+            << "photo.png" << "photo.png" << 0600 << PlantedFor::Other << QStringList{"photo.png=older"};
+        newRow(QStringLiteral("a frame's name, own read-only file"), threads)
+            << "photo.gif" << "photo_2.png" << 0444 << PlantedFor::Own
+            << QStringList{"photo_1.png=red", "photo_2.png=older", "photo_3.png=blue"};
+        newRow(QStringLiteral("own writable file"), threads)
+            << "photo.png" << "photo.png" << 0644 << PlantedFor::Own << QStringList{"photo.png=red"};
+    }
+}
+
+// With overwrite on, a file that the user may not write stays as it is (the
+// folder would let a rename replace it, but an editor's save in place would
+// fail), and its photo is reported. Run as the user nobody where this runs as
+// root, for whom every file is writable.
+void TestConvertThread::unwritableFiles()
+{
+    QFETCH(int, threads);
+    QFETCH(QString, source);
+    QFETCH(QString, taken);
+    QFETCH(int, mode);
+    QFETCH(testsupport::PlantedFor, whose);
+    QFETCH(QStringList, expected);
+    if (whose == testsupport::PlantedFor::Other && !testsupport::runningAsRoot())
+        QSKIP("another user's file needs root to plant and another user to meet it");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(testsupport::plantFile(out, taken, "older", mode_t(mode), whose));
+    const QString photo = dir.filePath(source);
+    QVERIFY(source.endsWith(QLatin1String(".gif")) ? writeAnimatedGif(photo) : !writePng(photo, Qt::red).isEmpty());
+    QCOMPARE(::chmod(QFile::encodeName(photo).constData(), 0644), 0);
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputPng);
+    options.overwrite = true;
+
+    BatchResult result;
+    {
+        const bool root = testsupport::runningAsRoot();
+        const testsupport::ActingAsNobody nobody;
+        QCOMPARE(nobody.isActive(), root);
+        result = runBatch({photo}, settings, options, threads);
+    }
+    const bool refused = expected.join(QLatin1Char(' ')).contains(QLatin1String("=older"));
+    QCOMPARE(result.failed, refused ? QList<int>{0} : QList<int>());
+    QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
+    for (const QString &entry : expected) {
+        const QString path = QDir(out).filePath(entry.section(QLatin1Char('='), 0, 0));
+        if (!entry.endsWith(QLatin1String("=older"))) {
+            verifyColours(out, {entry});
+            continue;
+        }
+        QCOMPARE(testsupport::fileBytes(path), QByteArray("older"));
+        QCOMPARE(QString::number(testsupport::accessOf(path).mode, 8), QString::number(mode, 8));
+    }
+}
+
+// Mounted once for every row that needs it.
+bool TestConvertThread::caseInsensitiveDisk()
+{
+    if (!m_caseInsensitiveDisk)
+        m_caseInsensitiveDisk = std::make_unique<testsupport::CaseInsensitiveDisk>();
+    return m_caseInsensitiveDisk->isMounted();
 }
 
 // 8192 x 5464, an ordinary camera's 45 megapixels: more than Qt's default

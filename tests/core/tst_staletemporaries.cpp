@@ -106,7 +106,8 @@ int lockAsWriter(const QString &path)
     return -1;
 }
 
-enum class Entry { File, Folder, Link };
+// Names: a batch's folder of names (see BatchNames), with two of them.
+enum class Entry { File, Folder, Link, Names };
 
 struct Fixture
 {
@@ -130,10 +131,11 @@ const QList<Fixture> &fixtures()
         {".vellumix-copy-%host-%dead-Xy34Zw56Uv78", Entry::File, false, true},
         {".vellumix-save-%host-%live-AbCdEfGh1234", Entry::File, false, true},
         {".gifski-%host-%self-Ab12Cd34Ef56", Entry::File, false, true},
-        // A batch that is gone: its file and its outputs.
+        // A batch that is gone: its file, its outputs and its names.
         {".vellumix-%host-%dead-3fa9c01d", Entry::File, false, true},
         {".vellumix-%host-%dead-3fa9c01d-0-0.jpg", Entry::File, false, true},
         {".vellumix-%host-%dead-3fa9c01d-12-3.webp", Entry::File, false, true},
+        {".vellumix-%host-%dead-3fa9c01d-names", Entry::Names, false, true},
         // Writers still at work, in a pid namespace of their own or whose
         // ids were taken since: their ids say nothing.
         {".vellumix-save-%host-%dead-LiveLiveLive", Entry::File, true, false},
@@ -141,9 +143,11 @@ const QList<Fixture> &fixtures()
         {".vellumix-copy-%host-%live-LiveLiveLive", Entry::File, true, false},
         {".vellumix-%host-%dead-77aa", Entry::File, true, false},
         {".vellumix-%host-%dead-77aa-0-0.jpg", Entry::File, false, false},
+        {".vellumix-%host-%dead-77aa-names", Entry::Names, false, false},
         // Another machine's, gone or not: its lock need not show here.
         {".vellumix-%other-%dead-3fa9c01d", Entry::File, false, false},
         {".vellumix-%other-%dead-3fa9c01d-0-0.jpg", Entry::File, false, false},
+        {".vellumix-%other-%dead-3fa9c01d-names", Entry::Names, false, false},
         {".vellumix-save-%other-%dead-AbCdEfGh1234", Entry::File, false, false},
         {".gifski-%other-%dead-Ab12Cd34Ef56", Entry::File, false, false},
         {".vellumix-copy-%other-%dead-Xy34Zw56Uv78", Entry::File, false, false},
@@ -157,6 +161,7 @@ const QList<Fixture> &fixtures()
         {".gifski-%dead-Ab12Cd", Entry::File, false, false},
         {".vellumix-3fa9c01d-0-0.jpg", Entry::File, false, false},
         {".vellumix-copy-Xy34Zw", Entry::File, false, false},
+        {".vellumix-%host-%dead-5eed-names", Entry::Names, false, false},
         // Almost ours.
         {".vellumix-%host-%dead-3fa9c01d-0-0.jpg.bak", Entry::File, false, false},
         {"x.vellumix-%host-%dead-3fa9c01d-0-0.jpg", Entry::File, false, false},
@@ -244,6 +249,11 @@ private:
             break;
         case Entry::Link:
             QFile::link(outside, path);
+            break;
+        case Entry::Names:
+            QDir().mkpath(path);
+            writeFile(path + "/x.png", "");
+            writeFile(path + "/X.JPG", "3");
             break;
         }
     }

@@ -8,6 +8,7 @@
 // write past the limit fails as a write to a full disk does, for every writer
 // that goes through a file, and it needs neither a mount nor a special
 // device. It is set only around the one save that must fail.
+#include "actingasnobody.h"
 #include "atomicimagewrite.h"
 #include "iconwriters.h"
 #include "iqgifskisavinghelper.h"
@@ -141,6 +142,8 @@ private slots:
     void iconWritersOnAFullFile();
     void takenName_data();
     void takenName();
+    void unwritableFile_data();
+    void unwritableFile();
 };
 
 void TestWriteFailures::failedWriteKeepsOldFile_data()
@@ -276,6 +279,51 @@ void TestWriteFailures::takenName()
     struct stat written {};
     QCOMPARE(::stat(QFile::encodeName(taken.path).constData(), &written), 0);
     QCOMPARE(int(written.st_mode & 0777), occupant == "file" ? 0640 : int(0666 & ~umask));
+}
+
+void TestWriteFailures::unwritableFile_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<testsupport::PlantedFor>("whose");
+
+    for (const auto &output : outputs) {
+        QTest::addRow("%s, own read-only file", output.tag)
+            << output.writer << QString(output.name) << 0444 << testsupport::PlantedFor::Own;
+        QTest::addRow("%s, another user's private file", output.tag)
+            << output.writer << QString(output.name) << 0600 << testsupport::PlantedFor::Other;
+    }
+}
+
+// A file that the user may not write is not replaced, though its folder
+// would let a rename do it: an editor saving in place would fail on it, and
+// so does every writer here. Run as the user nobody where this runs as root,
+// for whom every file is writable.
+void TestWriteFailures::unwritableFile()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QFETCH(testsupport::PlantedFor, whose);
+    if (whose == testsupport::PlantedFor::Other && !testsupport::runningAsRoot())
+        QSKIP("another user's file needs root to plant and another user to meet it");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath("out");
+    QVERIFY(testsupport::plantFile(folder, name, "older", mode_t(mode), whose));
+
+    bool saved = true;
+    {
+        const bool root = testsupport::runningAsRoot();
+        const testsupport::ActingAsNobody nobody;
+        QCOMPARE(nobody.isActive(), root);
+        saved = save(writer, folder + QLatin1Char('/') + name);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(testsupport::fileBytes(folder + QLatin1Char('/') + name), QByteArray("older"));
+    QCOMPARE(testsupport::folderEntries(folder), QStringList(name));
 }
 
 VELLUMIX_TEST_MAIN(TestWriteFailures)
