@@ -121,13 +121,16 @@ enum class Placing { Placed, NameTaken, Failed };
 // taken. With overwrite a file or a link there is replaced as an entry, never
 // written through; a folder cannot be replaced, and counts as taken. The
 // output, private until now, takes the permissions of the file it replaces,
-// or those of a new file of the folder.
+// or those of a new file of the folder; where it cannot (a file system that
+// refuses the mode), it is not put in place at all, for it would stand there
+// private and nobody told: that write fails, and the name keeps what it held.
 Placing putInPlace(const QString &temporary, const QString &path, bool overwrite, mode_t newFilePermissions)
 {
     if (placingHook())
         placingHook()(path);
-    takePermissionsFor(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData(),
-                       newFilePermissions);
+    if (!takePermissionsFor(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData(),
+                            newFilePermissions))
+        return Placing::Failed;
     const bool moved = overwrite
         ? std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0
         : moveToFreeName(temporary, path);

@@ -13,6 +13,7 @@ namespace {
 
 std::atomic<int> lockFailure{0};
 std::atomic<int> nextWriterLockFailure{0};
+std::atomic<int> nextPermissionFailure{0};
 
 // A name clash is all but impossible; so is a clean-up that takes each new
 // file before its writer does. A few tries still settle both.
@@ -88,8 +89,11 @@ bool takePermissionsFor(const char *file, const char *target, mode_t newFilePerm
     const int handle = ::open(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return false;
-    const bool set = ::fchmod(handle, permissions) == 0;
+    const int failure = nextPermissionFailure.exchange(0);
+    const bool set = failure == 0 && ::fchmod(handle, permissions) == 0;
+    const int error = failure != 0 ? failure : errno;
     ::close(handle);
+    errno = error;
     return set;
 }
 
@@ -226,4 +230,9 @@ int setTemporaryLockFailure(int error)
 void failNextWriterLock(int error)
 {
     nextWriterLockFailure.store(error);
+}
+
+void failNextPermissionChange(int error)
+{
+    nextPermissionFailure.store(error);
 }

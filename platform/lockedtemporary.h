@@ -50,7 +50,8 @@ int replacedPermissions(const char *path);
 // permission bits a file taking the name `target` is to have: those of the
 // regular file there (see replacedPermissions), or else newFilePermissions,
 // which the caller learnt from a file it created in that folder with
-// createFileWithPermissions(path, -1).
+// createFileWithPermissions(path, -1). False when the file does not open or
+// keeps its mode (a file system that refuses it), errno set.
 bool takePermissionsFor(const char *file, const char *target, mode_t newFilePermissions);
 
 // Creates a regular file at path that was not there (never through a link),
@@ -148,3 +149,7 @@ int setTemporaryLockFailure(int error);
 // For tests: when not 0, the next writer's lock (that one alone; the
 // clean-up's are not counted) fails with this errno. 0 takes it back.
 void failNextWriterLock(int error);
+// For tests: when not 0, the next takePermissionsFor fails at setting the
+// mode with this errno, as on a file system that refuses the mode. 0 takes
+// it back.
+void failNextPermissionChange(int error);

@@ -14,6 +14,7 @@
 #include "fixturebytes.h"
 #include "iconfiles.h"
 #include "imagesequencereader.h"
+#include "lockedtemporary.h"
 #include "lossyscans.h"
 #include "multipagetiff.h"
 #include "regularfile.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -412,6 +414,8 @@ private slots:
     void everyNameTakenAtTheMove();
     void permissions_data();
     void permissions();
+    void permissionsRefused_data();
+    void permissionsRefused();
     void orientation_data();
     void orientation();
     void outputOverSource_data();
@@ -1056,6 +1060,51 @@ void TestConvertThread::permissions()
         QCOMPARE(testsupport::accessOf(output).text(), testsupport::touchedIn(out).text());
     if (output != older && before >= 0)
         QCOMPARE(QString::number(testsupport::accessOf(older).mode, 8), QString::number(before, 8));
+}
+
+void TestConvertThread::permissionsRefused_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("replacing"); // a file of mode 0644 holds the first output's name
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("new file"), threads) << false;
+        newRow(QStringLiteral("replacing a file"), threads) << true;
+    }
+}
+
+// An output whose permissions the file system refuses is not put in place
+// private: that write fails and is reported, a file at its name stays as it
+// was, and the next photo of the batch is written as ever.
+void TestConvertThread::permissionsRefused()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, replacing);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString older = QDir(out).filePath(QStringLiteral("a.jpg"));
+    if (replacing) {
+        QVERIFY(fixtures::bytes::writeFile(older, "older"));
+        QCOMPARE(::chmod(QFile::encodeName(older).constData(), 0644), 0);
+    }
+    const QStringList files{writePng(dir.filePath(QStringLiteral("src/a.png")), Qt::red),
+                            writePng(dir.filePath(QStringLiteral("src/b.png")), Qt::blue)};
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+    options.overwrite = true;
+
+    failNextPermissionChange(EPERM);
+    const BatchResult result = runBatch(files, settings, options, threads);
+    failNextPermissionChange(0);
+
+    QCOMPARE(result.failed, QList<int>{0});
+    const QStringList written = replacing ? QStringList{"a.jpg", "b.jpg"} : QStringList{"b.jpg"};
+    QCOMPARE(testsupport::folderEntries(out), written);
+    verifyColours(out, {"b.jpg=blue"});
+    if (replacing) {
+        QCOMPARE(testsupport::fileBytes(older), QByteArray("older"));
+        QCOMPARE(QString::number(testsupport::accessOf(older).mode, 8), QStringLiteral("644"));
+    }
 }
 
 void TestConvertThread::orientation_data()
