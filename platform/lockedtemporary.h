@@ -119,9 +119,11 @@ enum class TemporaryWriter {
 };
 
 // A temporary as the clean-up looks at it: the regular file at path (never a
-// link) opened for reading and locked for sharing, which succeeds only while
-// no writer holds its lock. Held until the object goes, so that no writer
-// can take the file back in between.
+// link) opened for reading and locked for sharing, or, when its owner may not
+// read it, opened for writing and locked as a writer locks it; either lock is
+// had only while no writer holds its own. Held until the object goes, so that
+// no writer can take the file back in between. A file that its owner may
+// neither read nor write cannot be locked at all, and so stays.
 class LeftTemporary
 {
 public:
