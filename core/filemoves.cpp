@@ -154,8 +154,9 @@ bool copyToFreeName(const QString &from, const QString &to)
     struct stat info {};
     if (!source.open(QIODevice::ReadOnly) || ::fstat(source.handle(), &info) != 0)
         return false;
-    // The copy has the source's permission bits from the start, as a copy by
-    // the shell would, and is locked until it has its own name.
+    // The copy has the source's permission bits from the start, exactly as
+    // Qt's own copy gives them: the umask takes nothing off (as it would for
+    // cp), and set-id bits are dropped. It is locked until it has its own name.
     const QString folder = QFileInfo(to).absolutePath();
     LockedTemporary temporary([&] { return QFile::encodeName(copyTemporaryPath(folder)).toStdString(); },
                               int(info.st_mode & 0777));

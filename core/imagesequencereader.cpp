@@ -161,28 +161,32 @@ QSize declaredPageSize(const QByteArray &directory, quint64 entries, const TiffL
 }
 
 // Every page directory with its declared size, in the chain's order, from one
-// walk; broken when the chain does not end where a TIFF file's does, with a
-// link of 0 after the last page.
+// walk; broken when the chain leads nowhere: a link outside the file, or to a
+// page directory that the file cuts off.
 struct TiffChain
 {
     QList<TiffPage> pages;
     bool broken = false;
 };
 
-// The walk ends where the chain does, at a link outside the file or back to a
-// page seen before (a damaged or hostile file), or where the file ends.
+// The walk ends where the chain does: at a link of 0 after the last page, or
+// at a link back to a page already walked, where libtiff (and so Qt's reader)
+// ends it too, having read every page before it. It breaks where the chain
+// leads nowhere (a damaged or hostile file).
 TiffChain tiffPageChain(QIODevice &file, const TiffLayout &layout)
 {
     TiffChain chain;
     QSet<qint64> seen;
     const qint64 headerSize = layout.firstLinkAt + layout.offsetSize;
     std::optional<quint64> link = readNumber(file, layout.firstLinkAt, layout.offsetSize, layout.littleEndian);
-    // Any way out of the loop but a link of 0 is a break.
+    // Any way out of the loop but a link of 0 or back to a page is a break.
     chain.broken = true;
     while (link && *link >= quint64(headerSize) && *link < quint64(file.size())) {
         const qint64 offset = qint64(*link);
-        if (seen.contains(offset))
+        if (seen.contains(offset)) {
+            chain.broken = false;
             return chain;
+        }
         seen.insert(offset);
         chain.pages << TiffPage{offset, QSize()};
         if (!file.seek(offset))

@@ -32,7 +32,8 @@ class RegularFile;
 // ends Qt's count of the pages there, and a GIF frame that the file ends
 // inside is counted and given as the frame before it. This reader tells
 // that images were lost (imagesLost), so that a conversion does not pass
-// for whole.
+// for whole. A chain that links back to a page already read is no damage:
+// it ends there, in every reader, with no page lost.
 class ImageSequenceReader
 {
 public:
@@ -66,10 +67,11 @@ public:
     QImage read(int k);
 
     // Whether images of the file are lost to damage that its reader passes
-    // over: a TIFF page chain that breaks (a link that leads outside the file
-    // or back to a page before it, or a page directory cut off), or a GIF
-    // file that ends inside a block after its first frame (see GifFrames).
-    // The images before the damage read as they are.
+    // over: a TIFF page chain that leads nowhere (a link outside the file, or
+    // to a page directory that the file cuts off), or a GIF file that ends
+    // inside a block after its first frame (see GifFrames). The images before
+    // the damage read as they are. A link back to a page already read ends
+    // the chain, as every reader does, and loses nothing.
     bool imagesLost();
 
     // The image of the file with the most pixels, from the headers alone:

@@ -137,17 +137,21 @@ enum class Placing { Placed, NameTaken, Failed };
 // written through; a folder cannot be replaced, and counts as taken; a file
 // that the user may not write is not replaced either, and the output fails
 // (see mayReplace). The output, private until now, takes the permissions of
-// the file it replaces, or those of a new file of the folder.
+// the file it replaces, or those of a new file of the folder; where it cannot
+// (a file system that refuses the mode), it is not put in place at all, for
+// it would stand there private and nobody told: that write fails, and the
+// name keeps what it held.
 Placing putInPlace(const QString &temporary, const QString &path, bool overwrite, mode_t newFilePermissions)
 {
     if (placingHook())
         placingHook()(path);
-    if (overwrite && !mayReplace(QFile::encodeName(path).constData()))
+    const QByteArray target = QFile::encodeName(path);
+    if (overwrite && !mayReplace(target.constData()))
         return Placing::Failed;
-    takePermissionsFor(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData(),
-                       newFilePermissions);
+    if (!takePermissionsFor(QFile::encodeName(temporary).constData(), target.constData(), newFilePermissions))
+        return Placing::Failed;
     const bool moved = overwrite
-        ? std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0
+        ? std::rename(QFile::encodeName(temporary).constData(), target.constData()) == 0
         : moveToFreeName(temporary, path);
     if (moved)
         return Placing::Placed;

@@ -13,6 +13,7 @@ namespace {
 
 std::atomic<int> lockFailure{0};
 std::atomic<int> nextWriterLockFailure{0};
+std::atomic<int> nextPermissionFailure{0};
 
 // A name clash is all but impossible; so is a clean-up that takes each new
 // file before its writer does. A few tries still settle both.
@@ -25,10 +26,6 @@ int lockWhole(int handle, short type)
 {
     if (const int failure = lockFailure.load())
         return failure;
-    if (type == F_WRLCK) {
-        if (const int failure = nextWriterLockFailure.exchange(0))
-            return failure;
-    }
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
@@ -40,6 +37,16 @@ int lockWhole(int handle, short type)
         result = ::fcntl(handle, F_OFD_SETLK, &lock);
     } while (result != 0 && errno == EINTR);
     return result == 0 ? 0 : errno;
+}
+
+// A writer's lock on the temporary it has just made.
+int lockAsWriter(int handle)
+{
+    if (lockFailure.load() == 0) {
+        if (const int failure = nextWriterLockFailure.exchange(0))
+            return failure;
+    }
+    return lockWhole(handle, F_WRLCK);
 }
 
 // Whether the errno of a lock attempt says that somebody else holds a lock
@@ -96,8 +103,11 @@ bool takePermissionsFor(const char *file, const char *target, mode_t newFilePerm
     const int handle = ::open(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return false;
-    const bool set = ::fchmod(handle, permissions) == 0;
+    const int failure = nextPermissionFailure.exchange(0);
+    const bool set = failure == 0 && ::fchmod(handle, permissions) == 0;
+    const int error = failure != 0 ? failure : errno;
     ::close(handle);
+    errno = error;
     return set;
 }
 
@@ -142,7 +152,7 @@ LockedTemporary::LockedTemporary(const std::function<std::string()> &makeName, i
                 continue;
             return;
         }
-        const int lockError = lockWhole(handle, F_WRLCK);
+        const int lockError = lockAsWriter(handle);
         // A clean-up that locked the file first, or removed it before the
         // lock, counts it as left behind: it is the clean-up's now.
         if (heldByAnother(lockError) || !stillNamed(path.c_str(), handle)) {
@@ -201,12 +211,22 @@ LeftTemporary::LeftTemporary(const std::string &path) : m_path(path)
 {
     // Without waiting: a FIFO put under such a name must not block the
     // clean-up.
-    m_handle = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    short lockType = F_RDLCK;
+    m_handle = ::open(path.c_str(), O_RDONLY | flags);
+    if (m_handle < 0 && errno == EACCES) {
+        // A temporary that its owner may not read: one that takes the place
+        // of a write-only file has that file's bits from the start. Opened for
+        // writing (nothing is written) it takes a writer's lock, which too is
+        // had only while no writer holds its own.
+        m_handle = ::open(path.c_str(), O_WRONLY | flags);
+        lockType = F_WRLCK;
+    }
     struct stat info {};
     if (m_handle < 0 || ::fstat(m_handle, &info) != 0 || !S_ISREG(info.st_mode))
         return;
     // Any other failure tells nothing of the writer: the file stays.
-    const int error = lockWhole(m_handle, F_RDLCK);
+    const int error = lockWhole(m_handle, lockType);
     if (error == 0)
         m_writer = TemporaryWriter::Gone;
     else if (noLocksHere(error))
@@ -234,4 +254,9 @@ int setTemporaryLockFailure(int error)
 void failNextWriterLock(int error)
 {
     nextWriterLockFailure.store(error);
+}
+
+void failNextPermissionChange(int error)
+{
+    nextPermissionFailure.store(error);
 }

@@ -59,7 +59,8 @@ bool mayReplace(const char *path);
 // permission bits a file taking the name `target` is to have: those of the
 // regular file there (see replacedPermissions), or else newFilePermissions,
 // which the caller learnt from a file it created in that folder with
-// createFileWithPermissions(path, -1).
+// createFileWithPermissions(path, -1). False when the file does not open or
+// keeps its mode (a file system that refuses it), errno set.
 bool takePermissionsFor(const char *file, const char *target, mode_t newFilePermissions);
 
 // Creates a regular file at path that was not there (never through a link),
@@ -127,9 +128,11 @@ enum class TemporaryWriter {
 };
 
 // A temporary as the clean-up looks at it: the regular file at path (never a
-// link) opened for reading and locked for sharing, which succeeds only while
-// no writer holds its lock. Held until the object goes, so that no writer
-// can take the file back in between.
+// link) opened for reading and locked for sharing, or, when its owner may not
+// read it, opened for writing and locked as a writer locks it; either lock is
+// had only while no writer holds its own. Held until the object goes, so that
+// no writer can take the file back in between. A file that its owner may
+// neither read nor write cannot be locked at all, and so stays.
 class LeftTemporary
 {
 public:
@@ -157,3 +160,7 @@ int setTemporaryLockFailure(int error);
 // For tests: when not 0, the next writer's lock (that one alone; the
 // clean-up's are not counted) fails with this errno. 0 takes it back.
 void failNextWriterLock(int error);
+// For tests: when not 0, the next takePermissionsFor fails at setting the
+// mode with this errno, as on a file system that refuses the mode. 0 takes
+// it back.
+void failNextPermissionChange(int error);

@@ -285,9 +285,12 @@ void Downloader::writeAvailable()
     // A cancelled or failed transfer is closed; what is left of it is not wanted.
     if (!reply || !reply->isOpen() || writeFailed)
         return;
-    // The body of a redirection is not the download; dropped, so that it
-    // cannot fill the bounded buffer and stall the transfer.
-    if (reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) {
+    // The body of a redirection, or of an answer that reports an error (a
+    // "Not Found" page), is not the download; dropped, so that it cannot fill
+    // the bounded buffer and stall the transfer, nor fail to be written and
+    // be reported in place of the error.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid() || status >= 400) {
         reply->skip(reply->bytesAvailable());
         return;
     }
@@ -351,7 +354,7 @@ void Downloader::finished()
         // Stopped by failWrite(), from inside the reply's own signal: the box
         // waits for the event loop.
         removeFiles();
-        QMetaObject::invokeMethod(this, &Downloader::reportFailure, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { reportFailure(Failure::Write); }, Qt::QueuedConnection);
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -360,7 +363,7 @@ void Downloader::finished()
         // A cancelled transfer ends quietly; the user asked for it.
         if (reply->error() != QNetworkReply::OperationCanceledError) {
             qCWarning(lcUpdate) << "download failed:" << reply->errorString();
-            reportFailure();
+            reportFailure(Failure::Download);
         }
         return;
     }
@@ -373,7 +376,7 @@ void Downloader::finished()
 
     if (!storeDownload()) {
         removeFiles();
-        reportFailure();
+        reportFailure(writeFailed ? Failure::Write : Failure::Download);
         return;
     }
     emit downloadFinished(urlId, finalPath());
@@ -388,7 +391,7 @@ void Downloader::followRedirect()
     const QUrl location = QUrl::fromEncoded(reply->rawHeader("Location"));
     if (location.isEmpty() || !location.isValid() || ++redirectCount > maxUpdateRedirects) {
         qCWarning(lcUpdate) << "download redirection not followed:" << location.toDisplayString();
-        reportFailure();
+        reportFailure(Failure::Download);
         return;
     }
     const QUrl target = reply->url().resolved(location);
@@ -397,17 +400,21 @@ void Downloader::followRedirect()
 }
 
 // Puts the rest of the transfer into the ".part" file, checks it and gives it
-// its final name. False leaves the caller to clean up.
+// its final name. False leaves the caller to clean up; writeFailed tells
+// whether it failed at writing.
 bool Downloader::storeDownload()
 {
     writeAvailable();
     if (writeFailed || reply->bytesAvailable() > 0) {
         qCWarning(lcUpdate) << "download not completely written:" << partPath();
+        writeFailed = true;
         return false;
     }
     // A body without bytes still gives a file.
-    if (!partFile && !openPartFile())
+    if (!partFile && !openPartFile()) {
+        writeFailed = true;
         return false;
+    }
     // A file that came to the name meanwhile is replaced too, and so keeps
     // its permission bits.
     const int replaced = replacedPermissions(QFile::encodeName(finalPath()).constData());
@@ -418,6 +425,7 @@ bool Downloader::storeDownload()
     partFile.reset();
     if (!written) {
         qCWarning(lcUpdate) << "cannot write" << partPath();
+        writeFailed = true;
         return false;
     }
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -435,6 +443,7 @@ bool Downloader::storeDownload()
     // step; QFile::rename would copy through a link it cannot rename over.
     if (std::rename(QFile::encodeName(partPath()).constData(), QFile::encodeName(finalPath()).constData()) != 0) {
         qCWarning(lcUpdate) << "cannot rename" << partPath() << "to" << finalPath();
+        writeFailed = true;
         return false;
     }
     partFileOurs = false;
@@ -474,9 +483,13 @@ void Downloader::removeFiles()
     QFile::remove(finalPath());
 }
 
-void Downloader::reportFailure()
+void Downloader::reportFailure(Failure failure)
 {
-    QMessageBox::critical(this, tr("Error"), tr("Cannot execute downloaded package!"), QMessageBox::Close);
+    // A download that could not be written is not there to start: the box
+    // says so, rather than that the package would not run.
+    const QString text = failure == Failure::Write ? tr("Cannot find downloaded update!")
+                                                   : tr("Cannot execute downloaded package!");
+    QMessageBox::critical(this, tr("Error"), text, QMessageBox::Close);
     if (mandatoryUpdate)
         quitApplication();
 }
@@ -524,7 +537,7 @@ bool Downloader::openDownload()
     if (!matchesSha256(path)) {
         qCWarning(lcUpdate) << "not starting" << path << "- it does not match its SHA-256 digest";
         removeFiles();
-        reportFailure();
+        reportFailure(Failure::Download);
         return false;
     }
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);

@@ -84,7 +84,11 @@ private:
     static void removeEntry(const QString &path);
     void removePartFile();
     void removeFiles();
-    void reportFailure();
+    // Why a download did not become the update: the transfer failed or
+    // brought something else than announced, or its bytes could not be
+    // written to the download folder.
+    enum class Failure { Download, Write };
+    void reportFailure(Failure failure);
 
     QString urlId;
     qint64 startTime = 0;
@@ -99,6 +103,8 @@ private:
 
     QByteArray expectedSha256;
     int redirectCount = 0;
+    // Bytes of this transfer could not be written, or the written file not
+    // closed or given its name.
     bool writeFailed = false;
     // The ".part" file, open for the whole transfer once data has come, and
     // the digest of everything written to it.

@@ -352,7 +352,8 @@ QImage RawIOHandlerPrivate::sensorImage(const QSize &target)
 
 bool RawIOHandlerPrivate::process()
 {
-    const InterpolationTurn turn(*raw);
+    // Not const: LibRaw's progress reports take and let go of its lock.
+    InterpolationTurn turn(*raw);
     return raw->dcraw_process() == LIBRAW_SUCCESS;
 }
 

@@ -9,12 +9,14 @@
 #include "iqgifskisavinghelper.h"
 #include "actingasnobody.h"
 #include "caseinsensitivedisk.h"
+#include "damagedtiff.h"
 #include "declaredsize.h"
 #include "exifjpeg.h"
 #include "filemodes.h"
 #include "fixturebytes.h"
 #include "iconfiles.h"
 #include "imagesequencereader.h"
+#include "lockedtemporary.h"
 #include "lossyscans.h"
 #include "multipagetiff.h"
 #include "regularfile.h"
@@ -33,6 +35,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -413,6 +416,8 @@ private slots:
     void everyNameTakenAtTheMove();
     void permissions_data();
     void permissions();
+    void permissionsRefused_data();
+    void permissionsRefused();
     void orientation_data();
     void orientation();
     void outputOverSource_data();
@@ -682,31 +687,62 @@ void TestConvertThread::stillToGif()
 void TestConvertThread::tiffPages_data()
 {
     QTest::addColumn<int>("threads");
-    for (int threads : threadCounts)
-        newRow(QStringLiteral("two pages"), threads);
+    QTest::addColumn<int>("pages"); // the first of: red 30 x 20, blue 21 x 33
+    QTest::addColumn<QPoint>("linkBack"); // the link after page x leads back to page y; (-1, -1): none
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("expected"); // name=the pages it holds, from 0
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("two pages"), threads)
+            << 2 << QPoint(-1, -1) << int(OutputTiff) << QStringList{"scan_1.tif=0", "scan_2.tif=1"};
+        newRow(QStringLiteral("one page linking to itself"), threads)
+            << 1 << QPoint(0, 0) << int(OutputTiff) << QStringList{"scan.tif=0"};
+        newRow(QStringLiteral("second page linking back to the first"), threads)
+            << 2 << QPoint(1, 0) << int(OutputTiff) << QStringList{"scan_1.tif=0", "scan_2.tif=1"};
+        newRow(QStringLiteral("second page linking back to the first, GIF animation"), threads)
+            << 2 << QPoint(1, 0) << int(OutputGif) << QStringList{"scan.gif=0,1"};
+    }
 }
 
+// Each page becomes a file of its own, in its own size; an animation holds
+// every page. A chain whose last link leads back to a page already read ends
+// there, as it does in every reader: nothing of it is lost or reported.
 void TestConvertThread::tiffPages()
 {
     QFETCH(int, threads);
+    QFETCH(int, pages);
+    QFETCH(QPoint, linkBack);
+    QFETCH(int, format);
+    QFETCH(QStringList, expected);
     QTemporaryDir dir;
     const QString out = outputFolder(dir);
     QVERIFY(!out.isEmpty());
     const QString source = dir.filePath(QStringLiteral("scan.tif"));
-    QVERIFY(fixtures::makeMultiPageTiff(source, {solid(QSize(30, 20), Qt::red), solid(QSize(21, 33), Qt::blue)}));
+    const QList<QImage> pageImages{solid(QSize(30, 20), Qt::red), solid(QSize(21, 33), Qt::blue)};
+    QVERIFY(fixtures::makeMultiPageTiff(source, pageImages.mid(0, pages)));
+    if (linkBack.x() >= 0)
+        QVERIFY(fixtures::linkTiffChainBack(source, linkBack.x(), linkBack.y()));
     IQConvertSettings settings;
-    BatchOutputOptions options = outputOptions(out, OutputTiff);
+    BatchOutputOptions options = outputOptions(out, format);
 
-    runBatch({source}, settings, options, threads);
-    QCOMPARE(testsupport::folderEntries(out), QStringList({"scan_1.tif", "scan_2.tif"}));
-    QImageReader first(QDir(out).filePath(QStringLiteral("scan_1.tif")));
-    QCOMPARE(first.imageCount(), 1);
-    const QImage page1 = first.read();
-    const QImage page2 = readFrame(QDir(out).filePath(QStringLiteral("scan_2.tif")));
-    QCOMPARE(page1.size(), QSize(30, 20));
-    QCOMPARE(page2.size(), QSize(21, 33));
-    QCOMPARE(centre(page1), QColor(Qt::red));
-    QCOMPARE(centre(page2), QColor(Qt::blue));
+    const BatchResult result = runBatch({source}, settings, options, threads);
+    QCOMPARE(result.failed, QList<int>());
+    QCOMPARE(testsupport::folderEntries(out), namesOf(expected));
+    for (const QString &entry : expected) {
+        const QString path = QDir(out).filePath(entry.section(QLatin1Char('='), 0, 0));
+        const QStringList held = entry.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+        QCOMPARE(QImageReader(path).imageCount(), held.size());
+        for (int k = 0; k < held.size(); ++k) {
+            const QImage frame = readFrame(path, k);
+            const QImage &page = pageImages.at(held.at(k).toInt());
+            if (format == OutputTiff) {
+                QCOMPARE(frame.size(), page.size());
+                QCOMPARE(centre(frame), page.pixelColor(0, 0));
+            } else {
+                // The GIF encoder's palette comes near, on the first frame's canvas.
+                QVERIFY2(near(centre(frame), page.pixelColor(0, 0)), qPrintable(entry));
+            }
+        }
+    }
 }
 
 void TestConvertThread::manyTiffPages_data()
@@ -1030,6 +1066,51 @@ void TestConvertThread::permissions()
         QCOMPARE(testsupport::accessOf(output).text(), testsupport::touchedIn(out).text());
     if (output != older && before >= 0)
         QCOMPARE(QString::number(testsupport::accessOf(older).mode, 8), QString::number(before, 8));
+}
+
+void TestConvertThread::permissionsRefused_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("replacing"); // a file of mode 0644 holds the first output's name
+    for (int threads : threadCounts) {
+        newRow(QStringLiteral("new file"), threads) << false;
+        newRow(QStringLiteral("replacing a file"), threads) << true;
+    }
+}
+
+// An output whose permissions the file system refuses is not put in place
+// private: that write fails and is reported, a file at its name stays as it
+// was, and the next photo of the batch is written as ever.
+void TestConvertThread::permissionsRefused()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, replacing);
+    QTemporaryDir dir;
+    const QString out = outputFolder(dir);
+    QVERIFY(!out.isEmpty());
+    const QString older = QDir(out).filePath(QStringLiteral("a.jpg"));
+    if (replacing) {
+        QVERIFY(fixtures::bytes::writeFile(older, "older"));
+        QCOMPARE(::chmod(QFile::encodeName(older).constData(), 0644), 0);
+    }
+    const QStringList files{writePng(dir.filePath(QStringLiteral("src/a.png")), Qt::red),
+                            writePng(dir.filePath(QStringLiteral("src/b.png")), Qt::blue)};
+    IQConvertSettings settings;
+    BatchOutputOptions options = outputOptions(out, OutputJpeg);
+    options.overwrite = true;
+
+    failNextPermissionChange(EPERM);
+    const BatchResult result = runBatch(files, settings, options, threads);
+    failNextPermissionChange(0);
+
+    QCOMPARE(result.failed, QList<int>{0});
+    const QStringList written = replacing ? QStringList{"a.jpg", "b.jpg"} : QStringList{"b.jpg"};
+    QCOMPARE(testsupport::folderEntries(out), written);
+    verifyColours(out, {"b.jpg=blue"});
+    if (replacing) {
+        QCOMPARE(testsupport::fileBytes(older), QByteArray("older"));
+        QCOMPARE(QString::number(testsupport::accessOf(older).mode, 8), QStringLiteral("644"));
+    }
 }
 
 void TestConvertThread::orientation_data()

@@ -192,10 +192,17 @@ void TestExportThread::initTestCase()
     QVERIFY(fixtures::makeScanOverfillingDisk(source("overfilling.tif")));
     QVERIFY(fixtures::makeScanWithBrokenChain(source("broken-chain.tif")));
     QVERIFY(fixtures::makeAnimationCutShort(source("cut.gif")));
+    QVERIFY(fixtures::makeMultiPageTiff(source("self-linked.tif"), m_fivePages.mid(0, 1)));
+    QVERIFY(fixtures::linkTiffChainBack(source("self-linked.tif"), 0, 0));
+    QVERIFY(fixtures::makeMultiPageTiff(source("linked-back.tif"), m_fivePages.mid(0, 2)));
+    QVERIFY(fixtures::linkTiffChainBack(source("linked-back.tif"), 1, 0));
     // The readers pass over both kinds of damage: the first hides the pages
-    // after the break, the second shows frame 3 again as frame 4.
+    // after the break, the second shows frame 3 again as frame 4. A chain
+    // that links back to a page ends there, every page before it counted.
     QCOMPARE(QImageReader(source("broken-chain.tif")).imageCount(), 2);
     QCOMPARE(QImageReader(source("cut.gif")).imageCount(), 4);
+    QCOMPARE(QImageReader(source("self-linked.tif")).imageCount(), 1);
+    QCOMPARE(QImageReader(source("linked-back.tif")).imageCount(), 2);
 
     // The damage must hit exactly one page, or the cases below prove nothing.
     for (int k = 0; k < 5; ++k) {
@@ -347,6 +354,11 @@ void TestExportThread::everyFrame_data()
         << "three.gif" << int(OutputPng) << oneTo(3) << oneTo(3) << "name_3.png" << true << true << 8;
     QTest::newRow("unreadable last page: false")
         << "last-broken.tif" << int(OutputPng) << oneTo(4) << oneTo(5) << "name_5.png" << false << false << 0;
+    // The chain ends where it links back to a page already read: nothing lost.
+    QTest::newRow("one page linking to itself")
+        << "self-linked.tif" << int(OutputPng) << oneTo(1) << oneTo(1) << "name_1.png" << true << false << 0;
+    QTest::newRow("second page linking back to the first")
+        << "linked-back.tif" << int(OutputPng) << oneTo(2) << oneTo(2) << "name_2.png" << true << false << 0;
     QTest::newRow("still image: one numbered file")
         << "still.png" << int(OutputTiff) << oneTo(1) << oneTo(1) << "name_1.tif" << true << false << 0;
     QTest::newRow("unreadable document: nothing")
@@ -417,6 +429,8 @@ void TestExportThread::animation_data()
         << "three.gif" << int(OutputWebp) << 70 << true << oneTo(3) << oneTo(3) << 70 << true << -8;
     QTest::newRow("one-image document to GIF")
         << "still.png" << int(OutputGif) << 100 << false << oneTo(1) << oneTo(1) << 0 << true << 16;
+    QTest::newRow("TIFF whose second page links back to the first, to WebP")
+        << "linked-back.tif" << int(OutputWebp) << 70 << false << oneTo(2) << oneTo(2) << 70 << true << -8;
     QTest::newRow("JPEG is no animation format")
         << "three.gif" << int(OutputJpeg) << 100 << false << QList<int>() << QList<int>() << 0 << false << 16;
     QTest::newRow("unreadable document")

@@ -30,11 +30,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -362,6 +366,52 @@ QByteArray firstLine(QProcess &process)
     return process.readLine().trimmed();
 }
 
+// Who runs a clean-up that mode bits must stop: this process's user, or,
+// where that is root, whom they stop nothing, a user of no rights.
+struct Cleaner
+{
+    uid_t uid = ::getuid();
+    gid_t gid = ::getgid();
+    bool found = true;
+};
+
+Cleaner cleaner()
+{
+    Cleaner who;
+    if (!runningAsRoot())
+        return who;
+    const passwd *nobody = ::getpwnam("nobody");
+    who.found = nobody != nullptr;
+    if (nobody) {
+        who.uid = nobody->pw_uid;
+        who.gid = nobody->pw_gid;
+    }
+    return who;
+}
+
+// A new file of `who` that its owner may write and nobody read, as the
+// temporary of a write taking the place of such a file is made. Returns the
+// descriptor it was made with, open for reading and writing as its writer
+// holds it, or -1.
+int makeWriteOnly(const QString &path, const Cleaner &who)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0200);
+    if (handle >= 0 && (::fchown(handle, who.uid, who.gid) != 0 || ::fchmod(handle, 0200) != 0)) {
+        ::close(handle);
+        return -1;
+    }
+    return handle;
+}
+
+// Locks the whole file as a writer does; false when it cannot.
+bool holdAsWriter(int handle)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return handle >= 0 && ::fcntl(handle, F_OFD_SETLK, &lock) == 0;
+}
+
 } // namespace
 
 class TestStaleTemporaries : public QObject
@@ -377,6 +427,8 @@ private slots:
     void everyTemporaryIsLocked();
     void writerInAnotherPidNamespace_data();
     void writerInAnotherPidNamespace();
+    void unreadableTemporaries_data();
+    void unreadableTemporaries();
 };
 
 void TestStaleTemporaries::removedWhenWritingStarts_data()
@@ -633,6 +685,75 @@ void TestStaleTemporaries::writerInAnotherPidNamespace()
     QStringList expected{output, "outside.png"};
     expected.sort();
     QCOMPARE(folderEntries(folder), expected);
+#endif
+}
+
+void TestStaleTemporaries::unreadableTemporaries_data()
+{
+    QTest::addColumn<QString>("gone"); // a killed writer's, in "%dead"'s name like the next
+    QTest::addColumn<QString>("held"); // one whose writer holds its lock
+    QTest::addColumn<QString>("output"); // the end of a batch output's name beside each; empty: none
+    QTest::newRow("save as over a write-only file")
+        << ".vellumix-save-%host-%dead-AbCdEfGh1234" << ".vellumix-save-%host-%dead-LiveLiveLive" << QString();
+    QTest::newRow("GIF encoder over a write-only file")
+        << ".gifski-%host-%dead-Ab12Cd34Ef56" << ".gifski-%host-%dead-LiveLiveLive" << QString();
+    QTest::newRow("batch in a folder whose new files are write-only")
+        << ".vellumix-%host-%dead-3fa9c01d" << ".vellumix-%host-%dead-77aa" << "-0-0.jpg";
+}
+
+// A temporary that its owner may write but not read, left by a killed run,
+// goes like any other; one whose writer still holds it stays.
+void TestStaleTemporaries::unreadableTemporaries()
+{
+#ifndef TEMPORARY_CLEANUP
+    QSKIP("the clean-up program is not built");
+#else
+    QFETCH(QString, gone);
+    QFETCH(QString, held);
+    QFETCH(QString, output);
+    const Cleaner who = cleaner();
+    if (!who.found)
+        QSKIP("no user of no rights here to run the clean-up as");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("out");
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &path : {dir.path(), folder})
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), who.uid, who.gid), 0);
+    const ChildProcess writer(true);
+    const auto inFolder = [&](QString name) {
+        return QDir(folder).filePath(name.replace("%host", temporaryHostName()).replace("%dead", writer.id()));
+    };
+    const int goneHandle = makeWriteOnly(inFolder(gone), who);
+    QVERIFY(goneHandle >= 0);
+    ::close(goneHandle);
+    const int heldHandle = makeWriteOnly(inFolder(held), who);
+    const auto release = qScopeGuard([heldHandle] { ::close(heldHandle); });
+    QVERIFY(holdAsWriter(heldHandle));
+    QStringList stay{QFileInfo(inFolder(held)).fileName()};
+    if (!output.isEmpty()) {
+        for (const QString &stem : {gone, held}) {
+            const int handle = makeWriteOnly(inFolder(stem + output), who);
+            QVERIFY(handle >= 0);
+            ::close(handle);
+        }
+        stay << QFileInfo(inFolder(held + output)).fileName();
+    }
+
+    QProcess cleanup;
+    if (runningAsRoot()) {
+        cleanup.setChildProcessModifier([uid = who.uid, gid = who.gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(126);
+        });
+    }
+    cleanup.start(QStringLiteral(TEMPORARY_CLEANUP), {folder});
+    QVERIFY(cleanup.waitForFinished(kWorkWaitMs));
+    if (cleanup.exitCode() == 126)
+        QSKIP("the clean-up cannot run as a user of no rights here");
+    QCOMPARE(cleanup.exitCode(), 0);
+    QCOMPARE(cleanup.readAllStandardOutput().trimmed(), QByteArray::number(output.isEmpty() ? 1 : 2));
+    stay.sort();
+    QCOMPARE(folderEntries(folder), stay);
 #endif
 }
 

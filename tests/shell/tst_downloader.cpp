@@ -53,6 +53,7 @@ T *child(QWidget *window, const char *name)
 }
 
 const QString cannotExecute = QStringLiteral("Cannot execute downloaded package!");
+const QString cannotFind = QStringLiteral("Cannot find downloaded update!");
 
 // splitmix64: the 8-byte word at index word of the stream below.
 quint64 streamWord(quint64 word)
@@ -448,22 +449,18 @@ void TestDownloader::downloadFails_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<bool>("rightDigest");
-    QTest::addColumn<bool>("folderInTheWay");
     QTest::addColumn<bool>("mandatory");
     QTest::addColumn<int>("requests");
     // start: "" the server's /start, which redirects to location when that is
     // set and otherwise serves the file.
-    QTest::newRow("wrong digest") << QString() << QByteArray() << false << false << true << 1;
-    QTest::newRow("final name taken by a folder") << QString() << QByteArray() << true << true << false << 1;
-    QTest::newRow("redirection loop") << QString() << QByteArray("/start") << true << false << true << 6;
-    QTest::newRow("redirection to file:") << QString() << QByteArray("file:///etc/hostname") << true << false
-                                          << false << 1;
-    QTest::newRow("redirection to remote http") << QString() << QByteArray("{outside}/setup.bin") << true
-                                                << false << false << 1;
-    QTest::newRow("file: address") << QStringLiteral("file:///etc/hostname") << QByteArray() << true << false
-                                   << true << 0;
-    QTest::newRow("remote http address") << QStringLiteral("{outside}/setup.bin") << QByteArray() << true
-                                         << false << false << 0;
+    QTest::newRow("wrong digest") << QString() << QByteArray() << false << true << 1;
+    QTest::newRow("redirection loop") << QString() << QByteArray("/start") << true << true << 6;
+    QTest::newRow("redirection to file:") << QString() << QByteArray("file:///etc/hostname") << true << false << 1;
+    QTest::newRow("redirection to remote http") << QString() << QByteArray("{outside}/setup.bin") << true << false
+                                                << 1;
+    QTest::newRow("file: address") << QStringLiteral("file:///etc/hostname") << QByteArray() << true << true << 0;
+    QTest::newRow("remote http address") << QStringLiteral("{outside}/setup.bin") << QByteArray() << true << false
+                                         << 0;
 }
 
 void TestDownloader::downloadFails()
@@ -471,7 +468,6 @@ void TestDownloader::downloadFails()
     QFETCH(QString, start);
     QFETCH(QByteArray, location);
     QFETCH(bool, rightDigest);
-    QFETCH(bool, folderInTheWay);
     QFETCH(bool, mandatory);
     QFETCH(int, requests);
 
@@ -495,8 +491,6 @@ void TestDownloader::downloadFails()
     else
         server.redirect("/start", location);
     const QString path = folder() + QStringLiteral("/setup.bin");
-    if (folderInTheWay)
-        QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
 
     Downloader downloader;
     prepare(downloader, rightDigest ? content : QByteArray("something else"), mandatory);
@@ -653,17 +647,21 @@ void TestDownloader::unfinishedLeavesNoPart()
 
 void TestDownloader::writeFails_data()
 {
+    QTest::addColumn<QString>("folderAt"); // the name a folder holds; empty: none
     QTest::addColumn<bool>("diskFull");
     QTest::addColumn<bool>("mandatory");
-    QTest::newRow("part name taken by a folder") << false << true;
-    QTest::newRow("disk full") << true << false;
+    QTest::newRow("part name taken by a folder") << "setup.bin.part" << false << true;
+    QTest::newRow("final name taken by a folder") << "setup.bin" << false << false;
+    QTest::newRow("disk full") << QString() << true << false;
 }
 
 // Bytes that cannot be written fail the download at once: the transfer
-// stops (it would otherwise have to wait in memory), the error is shown and
-// no partial file is left.
+// stops (it would otherwise have to wait in memory), the error says that
+// the download is not there (not that it would not run) and no partial file
+// is left. So does a whole download that cannot take its name.
 void TestDownloader::writeFails()
 {
+    QFETCH(QString, folderAt);
     QFETCH(bool, diskFull);
     QFETCH(bool, mandatory);
 
@@ -675,9 +673,9 @@ void TestDownloader::writeFails()
         disk = std::make_unique<SmallDisk>(folder(), "1m");
         if (!disk->mounted)
             QSKIP("cannot mount a small file system here");
-    } else {
-        QVERIFY(QDir().mkpath(folder() + QStringLiteral("/setup.bin.part/inside")));
     }
+    if (!folderAt.isEmpty())
+        QVERIFY(QDir().mkpath(folder() + QLatin1Char('/') + folderAt + QStringLiteral("/inside")));
 
     Downloader downloader;
     prepare(downloader, content, mandatory);
@@ -687,12 +685,12 @@ void TestDownloader::writeFails()
 
     QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, 30000);
     QCOMPARE(boxes.seen.at(0).title, QStringLiteral("Error"));
-    QCOMPARE(boxes.seen.at(0).text, cannotExecute);
+    QCOMPARE(boxes.seen.at(0).text, cannotFind);
     QCOMPARE(m_quits, mandatory ? 1 : 0);
     QTest::qWait(200);
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(finished.size(), 0);
-    QVERIFY(!QFile::exists(folder() + QStringLiteral("/setup.bin")));
+    QVERIFY(!QFileInfo(folder() + QStringLiteral("/setup.bin")).isFile());
     QVERIFY(!QFileInfo(folder() + QStringLiteral("/setup.bin.part")).isFile());
 }
 
