@@ -1890,8 +1890,13 @@ void SingleInstanceTest::stalledStart()
         QSKIP("strace cannot trace a process here (scripts/install-deps.sh installs it; ptrace may be barred)");
     const QString key = probeKey();
 
-    Probe first(QStringLiteral(GUARD_PROBE), logPath("first"), {}, {},
-                QProcessEnvironment(QProcessEnvironment::InheritFromParent), stallingLauncher(stall, trace));
+    // The leak checker stops every thread at exit through ptrace, which it
+    // cannot where strace is tracing, and then ends the process with status 1.
+    QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = traced.value(QStringLiteral("ASAN_OPTIONS"));
+    traced.insert(QStringLiteral("ASAN_OPTIONS"),
+                  sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    Probe first(QStringLiteral(GUARD_PROBE), logPath("first"), {}, {}, traced, stallingLauncher(stall, trace));
     QVERIFY2(QTest::qWaitFor([&] { return testsupport::fileBytes(trace).count("flock(") == kStalledFlock; }, kWaitMs),
              "the first start never reached its stall");
 
