@@ -38,6 +38,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,8 +57,13 @@ class ChildProcess
 public:
     explicit ChildProcess(bool exitAtOnce)
     {
+        const pid_t parent = ::getpid();
         pid = ::fork();
         if (pid == 0) {
+            // It holds this process's output pipes: were it to outlive a
+            // test that crashed, CTest would wait on them for ever.
+            if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+                ::_exit(0);
             if (!exitAtOnce)
                 ::pause();
             ::_exit(0);
