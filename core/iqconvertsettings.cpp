@@ -80,6 +80,22 @@ double clampedTextScale(double scale)
     return scale > high ? high : scale;
 }
 
+// Gives the font the size that sized holds, in points or in pixels. Each of
+// QFont's size setters does nothing when the font holds that size already,
+// not even clear the other size, which a stored font may hold as well: the
+// font first takes another size of the other kind, which the setter then
+// clears.
+void takeSizeOf(QFont &font, const QFont &sized)
+{
+    if (sized.pixelSize() > 0) {
+        font.setPointSizeF(font.pointSizeF() == 1 ? 2 : 1);
+        font.setPixelSize(sized.pixelSize());
+    } else {
+        font.setPixelSize(font.pixelSize() == 1 ? 2 : 1);
+        font.setPointSizeF(sized.pointSizeF());
+    }
+}
+
 // The text frame's font box chooses a family, nothing else: spacing and
 // stretch come only from damaged or foreign payloads. A word spacing of
 // millions of pixels kept the text narrower than any target, so fitting it
@@ -97,7 +113,8 @@ void clampFontToChooser(QFont &font)
         font.setStretch(chosen.stretch());
     // A size outside what the size box offers (negative, NaN, huge) made the
     // painter ask for glyph caches terabytes in size; such a font gets the
-    // chooser's own size.
+    // chooser's own size, in the chooser's unit (the program's font is given
+    // in pixels).
     // A font holds one of the two sizes; the other is -1, and Qt uses any
     // pixel size that is not.
     const int largest = ControlRanges::textPixelSize.high;
@@ -107,7 +124,7 @@ void clampFontToChooser(QFont &font)
     const bool pointsFit = std::isfinite(points) && points >= 1 && points <= largest;
     const bool fits = pixelsFit ? points == -1 : pointsFit && pixels == -1;
     if (!fits)
-        font.setPointSizeF(chosen.pointSizeF());
+        takeSizeOf(font, chosen);
 }
 
 } // namespace

@@ -2,11 +2,17 @@
 // registration for by-value signals.
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
+#include "iqpresetmgr.h"
 #include "testsupport.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTextItem>
 
 namespace {
 
@@ -57,6 +63,88 @@ QByteArray fontBytes(const QFont &font)
     return bytes;
 }
 
+// A font holding both sizes given, as only a stored one can: QFont's own
+// setters keep one of them -1.
+QFont fontWithSizes(double points, qint32 pixels)
+{
+    const auto sizes = [](double points, qint32 pixels) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << points << pixels;
+        return bytes;
+    };
+    QByteArray bytes = fontBytes(QFont(QStringLiteral("DejaVu Serif"), 17));
+    bytes.replace(sizes(17, -1), sizes(points, pixels));
+    QFont font;
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> font;
+    return font;
+}
+
+// Both sizes of a font as it asks for them.
+QString sizesOf(const QFont &font)
+{
+    return QStringLiteral("%1 pt, %2 px").arg(font.pointSizeF()).arg(font.pixelSize());
+}
+
+// A picture that keeps, instead of pixels, the font of each text drawn on
+// it: the size the painter draws with, after whatever fitting came first.
+// Nothing is rasterised, so a font of a wild size costs nothing here.
+class DrawnFonts : public QPaintDevice
+{
+public:
+    explicit DrawnFonts(const QSize &size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QList<QFont> fonts() const { return m_engine.fonts; }
+
+protected:
+    // As a QImage of that size, at 96 dots per inch.
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return qRound(m_size.width() * 25.4 / 96);
+        case PdmHeightMM:
+            return qRound(m_size.height() * 25.4 / 96);
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { fonts << item.font(); }
+        Type type() const override { return User; }
+        QList<QFont> fonts;
+    };
+    mutable Engine m_engine;
+    QSize m_size;
+};
+
 // The resize group, which the payload leaves out, in field order.
 QList<int> resizeGroup(const IQConvertSettings &s)
 {
@@ -82,6 +170,8 @@ private slots:
     void storedFontKeepsWhatTheChooserSets();
     void storedFontSizeOutsideTheBox_data();
     void storedFontSizeOutsideTheBox();
+    void storedFontDrawnAtTheChoosersSize_data();
+    void storedFontDrawnAtTheChoosersSize();
     void storedTextsCutToTheirFields_data();
     void storedTextsCutToTheirFields();
     void metaTypeByName();
@@ -370,14 +460,79 @@ void TestConvertSettings::storedFontSizeOutsideTheBox()
     QCOMPARE(readBack(bytes, &back), QDataStream::Ok);
     QCOMPARE(back.textFont.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(back.textFont.pointSizeF(), expectedPoints);
-    if (expectedPoints < 0)
-        QCOMPARE(back.textFont.pixelSize(), pixelSize);
+    QCOMPARE(back.textFont.pixelSize(), expectedPoints < 0 ? pixelSize : -1);
 
     // And the text is drawn at that size on a small picture.
     back.textEnabled = true;
     back.watermarkText = QStringLiteral("Vellumix");
     const QImage result = IQConvertEngine(&back).process(QImage(64, 64, QImage::Format_RGB32));
     QCOMPARE(result.size(), QSize(64, 64));
+}
+
+void TestConvertSettings::storedFontDrawnAtTheChoosersSize_data()
+{
+    QTest::addColumn<bool>("throughPresets"); // the preset store's reader, else the stream's alone
+    QTest::addColumn<int>("chooserPixels");   // the application font's pixel size; 0: 9 points
+    QTest::addColumn<double>("points");       // the stored font's two sizes
+    QTest::addColumn<qint32>("pixels");
+
+    // Each size setter leaves a font alone that holds the size it is given
+    // already: the chooser's own point size kept a stored pixel size past
+    // the clamp, and a chooser in pixels (as the program's) never reset one.
+    const qint32 found = -9214354;
+    QTest::newRow("stream, points, found by fuzzing") << false << 0 << 9.0 << found;
+    QTest::newRow("presets, points, found by fuzzing") << true << 0 << 9.0 << found;
+    QTest::newRow("stream, 13 px, found by fuzzing") << false << 13 << 9.0 << found;
+    QTest::newRow("presets, 13 px, found by fuzzing") << true << 13 << 9.0 << found;
+    QTest::newRow("stream, points, 20000 px beside them") << false << 0 << 9.0 << 20000;
+    QTest::newRow("presets, 13 px, 20000 px alone") << true << 13 << -1.0 << 20000;
+    QTest::newRow("stream, 13 px, 13 px and 9 points") << false << 13 << 9.0 << 13;
+}
+
+// A stored font whose sizes the size box cannot show is drawn at the
+// chooser's size, in the unit the chooser gives it.
+void TestConvertSettings::storedFontDrawnAtTheChoosersSize()
+{
+    QFETCH(bool, throughPresets);
+    QFETCH(int, chooserPixels);
+    QFETCH(double, points);
+    QFETCH(qint32, pixels);
+
+    const QFont applicationFont = QApplication::font();
+    const auto restore = qScopeGuard([&applicationFont] { QApplication::setFont(applicationFont); });
+    QFont chooser = applicationFont;
+    if (chooserPixels > 0)
+        chooser.setPixelSize(chooserPixels);
+    else
+        chooser.setPointSizeF(9);
+    QApplication::setFont(chooser);
+
+    IQConvertSettings stored;
+    stored.textFont = fontWithSizes(points, pixels);
+    QCOMPARE(sizesOf(stored.textFont), QStringLiteral("%1 pt, %2 px").arg(points).arg(pixels));
+    stored.watermarkText = QStringLiteral("Vellumix");
+    IQConvertSettings back;
+    if (throughPresets) {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        IQPresetMgr presets(folder.path(), QStringLiteral("storedFont"));
+        QVERIFY(presets.insert(QStringLiteral("Stored"), stored));
+        back = presets.load(QStringLiteral("Stored"), false).settings;
+    } else {
+        QCOMPARE(readBack(streamed(stored), &back), QDataStream::Ok);
+    }
+    QCOMPARE(back.textFont.family(), QStringLiteral("DejaVu Serif"));
+
+    // The text is wider than the tenth of 64 pixels it is fitted to, so it is
+    // drawn at the font's own size.
+    DrawnFonts drawn(QSize(64, 64));
+    {
+        QPainter painter(&drawn);
+        IQConvertEngine(&back).drawText(painter, QImage(64, 64, QImage::Format_RGB32));
+    }
+    QVERIFY(!drawn.fonts().isEmpty());
+    for (const QFont &font : drawn.fonts())
+        QCOMPARE(sizesOf(font), sizesOf(QFont()));
 }
 
 void TestConvertSettings::storedTextsCutToTheirFields_data()

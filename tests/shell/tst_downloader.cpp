@@ -55,6 +55,10 @@ T *child(QWidget *window, const char *name)
 const QString cannotExecute = QStringLiteral("Cannot execute downloaded package!");
 const QString cannotFind = QStringLiteral("Cannot find downloaded update!");
 
+// Qt's network reply reports a transfer's progress at most every 100 ms:
+// data that arrives sooner after a report goes unreported until more comes.
+constexpr int progressReportGapMs = 200;
+
 // splitmix64: the 8-byte word at index word of the stream below.
 quint64 streamWord(quint64 word)
 {
@@ -533,23 +537,30 @@ void TestDownloader::halfwayThenMandatoryCancel()
     QFETCH(QString, timeText);
 
     const QByteArray content = randomBytes(3670016);
+    const qint64 halfway = content.size() / 2;
     TestHttpServer server;
     TestHttpServer::Response file;
     file.body = content;
     file.sendLength = sendLength;
-    file.pauseAt = content.size() / 2;
+    file.pauseAt = halfway - 1;
     server.serve("/setup.bin", file);
 
     Downloader downloader;
     prepare(downloader, content, true);
     downloader.startDownload(server.url("/setup.bin"));
 
-    // What arrived is on disk already, not held in memory.
+    // What arrived is on disk already, not held in memory. The bar follows
+    // the reply's reports, which pass over data that comes too soon after
+    // the last one: the byte that completes the half comes well after the
+    // window has written all the others.
     const QString part = folder() + QStringLiteral("/setup.bin.part");
-    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part).size(), qint64(content.size() / 2), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part).size(), halfway - 1, testsupport::kWorkWaitMs);
+    QTest::qWait(progressReportGapMs);
+    server.release(1);
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(part).size(), halfway, testsupport::kWorkWaitMs);
     auto *bar = child<QProgressBar>(&downloader, "progressBar");
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), barValue, testsupport::kWorkWaitMs);
     QCOMPARE(bar->maximum(), barMaximum);
-    QCOMPARE(bar->value(), barValue);
     QCOMPARE(child<QLabel>(&downloader, "downloadLabel")->text(), downloadText);
     if (!timeText.isEmpty())
         QCOMPARE(child<QLabel>(&downloader, "timeLabel")->text(), timeText);

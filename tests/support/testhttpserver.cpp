@@ -4,8 +4,8 @@
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace testsupport {
@@ -116,15 +116,21 @@ void TestHttpServer::redirect(const QByteArray &path, const QByteArray &location
     serve(path, response);
 }
 
-void TestHttpServer::release()
+void TestHttpServer::release(qint64 bytes)
 {
-    const QList<Held> held = std::exchange(m_held, {});
-    for (const Held &h : held) {
+    QList<Held> stillHeld;
+    for (Held &h : m_held) {
         if (!h.socket)
             continue;
-        h.socket->write(h.rest);
-        h.socket->disconnectFromHost();
+        const qint64 sent = bytes < 0 ? h.rest.size() : std::min<qint64>(bytes, h.rest.size());
+        h.socket->write(h.rest.left(sent));
+        h.rest.remove(0, sent);
+        if (h.rest.isEmpty())
+            h.socket->disconnectFromHost();
+        else
+            stillHeld.append(h);
     }
+    m_held = stillHeld;
 }
 
 int TestHttpServer::pausedCount() const
@@ -204,25 +210,7 @@ void TestHttpServer::respond(QTcpSocket *socket, const Request &request)
     }
 
     if (response.pauseAt >= 0 && response.pauseAt < response.body.size()) {
-        const qint64 first = std::max<qint64>(response.pauseAt - 1, 0);
-        socket->write(response.body.left(first));
-        const QByteArray last = response.body.mid(first, response.pauseAt - first);
-        // The reply reports progress at most every 100 ms or so; the last byte
-        // before the pause comes 300 ms after everything before it has left,
-        // so that its progress report is never swallowed, even on a busy machine
-        // where writing the first part takes a while.
-        auto sendLast = [socket, last] { QTimer::singleShot(300, socket, [socket, last] { socket->write(last); }); };
-        if (socket->bytesToWrite() == 0) {
-            sendLast();
-        } else {
-            auto flushed = std::make_shared<QMetaObject::Connection>();
-            *flushed = connect(socket, &QIODevice::bytesWritten, socket, [socket, sendLast, flushed] {
-                if (socket->bytesToWrite() > 0)
-                    return;
-                disconnect(*flushed);
-                sendLast();
-            });
-        }
+        socket->write(response.body.left(response.pauseAt));
         m_held.append({socket, response.body.mid(response.pauseAt)});
         return;
     }

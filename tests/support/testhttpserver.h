@@ -35,9 +35,7 @@ public:
         QByteArray body;
         // Without it the body ends where the connection closes.
         bool sendLength = true;
-        // Holds the body after this many bytes until release(). The last of
-        // those bytes comes a moment after the others, so that the client's
-        // progress report (a few per second at most) reaches the pause point.
+        // Holds the body after this many bytes until release().
         qint64 pauseAt = -1;
         // With a generator the body is made instead: generatedSize bytes,
         // asked for piece by piece as the socket drains, never held whole.
@@ -74,8 +72,9 @@ public:
     void redirect(const QByteArray &path, const QByteArray &location, int status = 302);
     // Paths without a response get 404.
 
-    // Sends the rest of every held body.
-    void release();
+    // Sends the next bytes of every held body, all that is left when bytes
+    // is negative; a body sent whole ends its connection.
+    void release(qint64 bytes = -1);
     // Bodies held at their pause point right now.
     int pausedCount() const;
 

@@ -2,18 +2,62 @@
 
 #include "qtoast.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
+
+// Times are checked as at least this share of what they should be: a
+// coarse timer may fire up to 5 % early, and clocks count whole
+// milliseconds. A busy machine only makes them later.
+constexpr double kTimerEarliest = 0.9;
+// How long the fade-out takes.
+constexpr int kFadeOutMs = 1000;
+
+QGraphicsOpacityEffect *effectOf(QToast &toast)
+{
+    return static_cast<QGraphicsOpacityEffect *>(toast.graphicsEffect());
+}
 
 double opacityOf(QToast &toast)
 {
-    return static_cast<QGraphicsOpacityEffect *>(toast.graphicsEffect())->opacity();
+    return effectOf(toast)->opacity();
 }
+
+// What a toast shows from the moment the watch is made: every opacity it
+// takes, in turn, and when it is hidden. A moment on a busy machine may come
+// late, but the whole course is there to compare once the toast has gone.
+class ToastWatch : public QObject
+{
+public:
+    explicit ToastWatch(QToast &toast)
+    {
+        clock.start();
+        toast.installEventFilter(this);
+        connect(effectOf(toast), &QGraphicsOpacityEffect::opacityChanged, this,
+                [this](qreal opacity) { opacities << opacity; });
+    }
+
+    QList<double> opacities;
+    qint64 hiddenAfterMs = -1; // -1 while shown
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && hiddenAfterMs < 0)
+            hiddenAfterMs = clock.elapsed();
+        return false;
+    }
+
+private:
+    QElapsedTimer clock;
+};
 
 void runDeferredDeletes()
 {
@@ -107,19 +151,32 @@ void TestToast::fadeAndTimeout()
     QFETCH(bool, fadeOut);
 
     std::unique_ptr<QToast> toast(makeToast(nullptr));
-    toast->setTimeout(800);
+    const int timeout = 800;
+    toast->setTimeout(timeout);
     toast->setFadeOut(fadeOut);
     QCOMPARE(opacityOf(*toast), 0.0);
 
+    ToastWatch watch(*toast);
     toast->StartShowAnimation();
     QVERIFY(toast->isVisible());
-    QTRY_COMPARE(opacityOf(*toast), 1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.hiddenAfterMs >= 0, testsupport::kWorkWaitMs);
+
+    // Faded in all the way, held until the time-out, then faded out while
+    // still shown, or hidden at once.
+    const QList<double> &seen = watch.opacities;
+    const qsizetype opaque = seen.indexOf(1.0);
+    QVERIFY2(opaque >= 0, "never opaque");
+    QVERIFY(std::is_sorted(seen.begin(), seen.begin() + opaque + 1));
+    const QList<double> fading = seen.mid(opaque + 1);
+    const int shownMs = fadeOut ? timeout + kFadeOutMs : timeout;
+    QVERIFY2(watch.hiddenAfterMs >= kTimerEarliest * shownMs,
+             qPrintable(QStringLiteral("hidden after %1 ms").arg(watch.hiddenAfterMs)));
     if (fadeOut) {
-        // Fading: still shown, partly transparent.
-        QTRY_VERIFY(opacityOf(*toast) < 1.0);
-        QVERIFY(toast->isVisible());
+        QVERIFY(std::is_sorted(fading.rbegin(), fading.rend()));
+        QCOMPARE(fading.value(fading.size() - 1, -1.0), 0.0);
+    } else {
+        QCOMPARE(fading, QList<double>());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 5000);
     QCOMPARE(opacityOf(*toast), fadeOut ? 0.0 : 1.0);
 }
 
@@ -162,12 +219,17 @@ void TestToast::reshownToastTimesOutAfresh()
     QTest::qWait(1000);
     toast->hide();
     toast->setTimeout(secondTimeout);
+    ToastWatch watch(*toast);
     toast->StartShowAnimation();
 
-    QTest::qWait(1000);
-    QVERIFY(toast->isVisible());
-    if (secondTimeout > 0)
-        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 3000);
+    if (secondTimeout > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(watch.hiddenAfterMs >= 0, testsupport::kWorkWaitMs);
+        QVERIFY2(watch.hiddenAfterMs >= kTimerEarliest * secondTimeout,
+                 qPrintable(QStringLiteral("hidden after %1 ms").arg(watch.hiddenAfterMs)));
+    } else {
+        QTest::qWait(1000);
+        QVERIFY(toast->isVisible());
+    }
 }
 
 void TestToast::contentReplacement()
