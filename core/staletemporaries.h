@@ -86,5 +86,5 @@ private:
 // a live writer's file there. The names of older versions, which held no
 // lock, are left alone as well: those without a machine, those whose random
 // end has six characters, and batch outputs without their stem's file.
-// Returns how many files went.
+// Returns how many temporaries went (a names folder and its files not counted).
 int removeStaleTemporaries(const QString &folder);

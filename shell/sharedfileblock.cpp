@@ -112,16 +112,23 @@ BlockOpening SharedFileBlock::attach(qsizetype size)
     // A file of another size holds no block of ours. It is given the block's
     // size in place, never replaced: every process that maps it keeps sharing
     // the one file, and the record's checksum decides what its bytes are worth.
-    if (info.st_size != size && ::ftruncate(m_fd, size) != 0)
+    if (info.st_size > size && ::ftruncate(m_fd, size) != 0)
         return fail(SizeError, systemError(m_path, errno), failed);
     // The pages come before the mapping: a write through the mapping of a
     // sparse file kills the process with SIGBUS where the disk has no page
-    // left for it. A full disk is an error the start can report.
+    // left for it. A full disk is an error the start can report; it leaves a
+    // new file empty, so the next start takes it for new again rather than
+    // for a record some writer broke.
     int error = 0;
     while ((error = ::posix_fallocate(m_fd, 0, size)) == EINTR) {
     }
-    if (error != 0)
+    if (error != 0) {
+        if (empty) {
+            // Where even this fails, the checksum still tells the bytes apart.
+            [[maybe_unused]] const int emptied = ::ftruncate(m_fd, 0);
+        }
         return fail(SizeError, systemError(m_path, error), failed);
+    }
     void *address = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
     if (address == MAP_FAILED)
         return fail(MapError, systemError(m_path, errno), failed);

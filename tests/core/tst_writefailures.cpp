@@ -287,12 +287,16 @@ void TestWriteFailures::unwritableFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("mode");
     QTest::addColumn<testsupport::PlantedFor>("whose");
+    QTest::addColumn<bool>("replaced");
 
     for (const auto &output : outputs) {
+        // The same writer, as the same user, where it may write: it does.
+        QTest::addRow("%s, own writable file", output.tag)
+            << output.writer << QString(output.name) << 0644 << testsupport::PlantedFor::Own << true;
         QTest::addRow("%s, own read-only file", output.tag)
-            << output.writer << QString(output.name) << 0444 << testsupport::PlantedFor::Own;
+            << output.writer << QString(output.name) << 0444 << testsupport::PlantedFor::Own << false;
         QTest::addRow("%s, another user's private file", output.tag)
-            << output.writer << QString(output.name) << 0600 << testsupport::PlantedFor::Other;
+            << output.writer << QString(output.name) << 0600 << testsupport::PlantedFor::Other << false;
     }
 }
 
@@ -306,6 +310,7 @@ void TestWriteFailures::unwritableFile()
     QFETCH(QString, name);
     QFETCH(int, mode);
     QFETCH(testsupport::PlantedFor, whose);
+    QFETCH(bool, replaced);
     if (whose == testsupport::PlantedFor::Other && !testsupport::runningAsRoot())
         QSKIP("another user's file needs root to plant and another user to meet it");
     QTemporaryDir dir;
@@ -321,8 +326,8 @@ void TestWriteFailures::unwritableFile()
         QCOMPARE(nobody.isActive(), root);
         saved = save(writer, folder + QLatin1Char('/') + name);
     }
-    QVERIFY(!saved);
-    QCOMPARE(testsupport::fileBytes(folder + QLatin1Char('/') + name), QByteArray("older"));
+    QCOMPARE(saved, replaced);
+    QCOMPARE(testsupport::fileBytes(folder + QLatin1Char('/') + name) != QByteArray("older"), replaced);
     QCOMPARE(testsupport::folderEntries(folder), QStringList(name));
 }
 

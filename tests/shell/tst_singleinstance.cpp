@@ -15,6 +15,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -657,24 +658,50 @@ bool fillDisk(const QString &folder, int pagesFree)
     return errno == ENOSPC && size >= pagesFree * page && ::ftruncate(filler.handle(), size - pagesFree * page) == 0;
 }
 
-// Runs a command under strace, which makes the second flock call of the
-// process (a start's first unlock, or its second lock) wait four seconds,
-// before the call ("delay_enter") or after it ("delay_exit"): far longer than
-// a start takes. The trace shows each call from the moment it begins.
-constexpr int kStalledFlock = 2;
-QStringList stallingLauncher(const QString &stall, const QString &trace)
+// Runs a command under strace, which notes its flock calls in the trace
+// file as each begins; with stopAt, the process stops (SIGSTOP) right after
+// that flock call, as a start stopped with Ctrl-Z would, until it is sent
+// SIGCONT.
+QStringList tracingLauncher(const QString &trace, int stopAt = 0)
 {
-    return {QStringLiteral("strace"), QStringLiteral("-o"), trace, QStringLiteral("-e"),
-            QStringLiteral("trace=flock"), QStringLiteral("-e"),
-            QStringLiteral("inject=flock:%1=4000000:when=%2").arg(stall).arg(kStalledFlock), QStringLiteral("--")};
+    QStringList launcher{QStringLiteral("strace"), QStringLiteral("-o"), trace, QStringLiteral("-e"),
+                         QStringLiteral("trace=flock")};
+    if (stopAt > 0)
+        launcher << QStringLiteral("-e") << QStringLiteral("inject=flock:signal=SIGSTOP:when=%1").arg(stopAt);
+    return launcher << QStringLiteral("--");
+}
+
+// The environment of a probe under strace. The leak checker stops every
+// thread at exit through ptrace, which it cannot where strace is tracing,
+// and then ends the process with status 1.
+QProcessEnvironment tracedEnvironment()
+{
+    QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = traced.value(QStringLiteral("ASAN_OPTIONS"));
+    traced.insert(QStringLiteral("ASAN_OPTIONS"),
+                  sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    return traced;
+}
+
+// Sends SIGCONT to the program a launcher runs.
+void resumeChildrenOf(qint64 launcher)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        const QByteArray stat = testsupport::fileBytes(QStringLiteral("/proc/%1/stat").arg(entry));
+        // The name in parentheses may hold blanks; the parent's pid follows the state.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toLongLong() == launcher)
+            ::kill(pid_t(entry.toLongLong()), SIGCONT);
+    }
 }
 
 // Runs a command once the file named go exists: starts held back this way
-// all go within a few milliseconds.
+// all go within a few milliseconds. A shell whose test has gone ends.
 QStringList heldBackLauncher(const QString &go)
 {
     return {QStringLiteral("sh"), QStringLiteral("-c"),
-            QStringLiteral("until [ -e \"$0\" ]; do sleep 0.005; done; exec \"$@\""), go};
+            QStringLiteral("until [ -e \"$0\" ]; do kill -0 $PPID || exit 1; sleep 0.005; done; exec \"$@\""), go};
 }
 
 // A folder below parent whose path is length bytes long; empty when parent
@@ -1860,6 +1887,9 @@ void SingleInstanceTest::fullDisk()
     Probe probe(QStringLiteral(GUARD_PROBE), logPath("probe"));
     if (!runs) {
         QVERIFY(endedWithoutBlock(probe));
+        // A block left at the record's size, all zero, would fail its
+        // checksum: the next start with room would wait for it to heal.
+        QCOMPARE(QFileInfo(guardPaths(disk.path(), probeKey()).block).size(), qint64(0));
         return;
     }
     QVERIFY(probe.waitPrimary());
@@ -1871,36 +1901,48 @@ void SingleInstanceTest::fullDisk()
 
 void SingleInstanceTest::stalledStart_data()
 {
-    QTest::addColumn<QString>("stall");
+    QTest::addColumn<int>("stopAt"); // the flock call after which the first start stops
+    QTest::addColumn<bool>("holding");
 
-    QTest::newRow("before the call") << QStringLiteral("delay_enter");
-    QTest::newRow("after the call") << QStringLiteral("delay_exit");
+    // Its first lock, taken to make the block.
+    QTest::newRow("stopped holding the lock") << 1 << true;
+    // The lock let go again once the block was made, before the next one.
+    QTest::newRow("stopped between two locks") << 2 << false;
 }
 
 // A start that stalls (stopped with Ctrl-Z, swapped out, in a debugger) at
-// the lock far longer than a start takes loses nothing to the next start and
-// takes nothing from it: when both have gone on, one of them is the primary
-// and the other has announced itself to it.
+// the lock for as long as the next start takes loses nothing to that start
+// and takes nothing from it: when both have gone on, one of them is the
+// primary and the other has announced itself to it.
 void SingleInstanceTest::stalledStart()
 {
-    QFETCH(QString, stall);
-    const QString trace = m_base->path() + QStringLiteral("/first.trace");
-    const QStringList launcher = stallingLauncher(stall, QStringLiteral("/dev/null"));
-    if (QStandardPaths::findExecutable(launcher.first()).isEmpty() || !launcherWorks(launcher))
+    QFETCH(int, stopAt);
+    QFETCH(bool, holding);
+    const QStringList probe = tracingLauncher(QStringLiteral("/dev/null"));
+    if (QStandardPaths::findExecutable(probe.first()).isEmpty() || !launcherWorks(probe))
         QSKIP("strace cannot trace a process here (scripts/install-deps.sh installs it; ptrace may be barred)");
     const QString key = probeKey();
+    const QString firstTrace = m_base->path() + QStringLiteral("/first.trace");
+    const QString secondTrace = m_base->path() + QStringLiteral("/second.trace");
 
-    // The leak checker stops every thread at exit through ptrace, which it
-    // cannot where strace is tracing, and then ends the process with status 1.
-    QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
-    const QString sanitizer = traced.value(QStringLiteral("ASAN_OPTIONS"));
-    traced.insert(QStringLiteral("ASAN_OPTIONS"),
-                  sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
-    Probe first(QStringLiteral(GUARD_PROBE), logPath("first"), {}, {}, traced, stallingLauncher(stall, trace));
-    QVERIFY2(QTest::qWaitFor([&] { return testsupport::fileBytes(trace).count("flock(") == kStalledFlock; }, kWaitMs),
-             "the first start never reached its stall");
+    Probe first(QStringLiteral(GUARD_PROBE), logPath("first"), {}, {}, tracedEnvironment(),
+                tracingLauncher(firstTrace, stopAt));
+    // A stopped process would outlive a failed row.
+    const auto resume = qScopeGuard([&] { resumeChildrenOf(first.pid()); });
+    QVERIFY2(QTest::qWaitFor([&] { return testsupport::fileBytes(firstTrace).contains("stopped by SIGSTOP"); },
+                             kWaitMs),
+             "the first start never stopped");
+    Probe second(QStringLiteral(GUARD_PROBE), logPath("second"), {}, {}, tracedEnvironment(),
+                 tracingLauncher(secondTrace));
+    if (holding) {
+        // The second start waits for the lock; the first goes on.
+        QVERIFY2(QTest::qWaitFor([&] { return testsupport::fileBytes(secondTrace).contains("flock("); }, kWaitMs),
+                 "the second start never reached the lock");
+    } else {
+        QVERIFY(second.waitLoggedPrimaryPid() != 0);
+    }
+    resumeChildrenOf(first.pid());
 
-    Probe second(QStringLiteral(GUARD_PROBE), logPath("second"));
     const qint64 firstPrimary = first.waitLoggedPrimaryPid();
     const qint64 secondPrimary = second.waitLoggedPrimaryPid();
     QCOMPARE(int(firstPrimary != 0) + int(secondPrimary != 0), 1);
