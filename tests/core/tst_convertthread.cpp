@@ -1370,12 +1370,7 @@ void TestConvertThread::unwritableFiles()
     options.overwrite = true;
 
     BatchResult result;
-    {
-        const bool root = testsupport::runningAsRoot();
-        const testsupport::ActingAsNobody nobody;
-        QCOMPARE(nobody.isActive(), root);
-        result = runBatch({photo}, settings, options, threads);
-    }
+    QVERIFY(testsupport::runAsNobodyWhereRoot([&] { result = runBatch({photo}, settings, options, threads); }));
     const bool refused = expected.join(QLatin1Char(' ')).contains(QLatin1String("=older"));
     QCOMPARE(result.failed, refused ? QList<int>{0} : QList<int>());
     QCOMPARE(testsupport::folderEntries(out), namesOf(expected));

@@ -320,12 +320,7 @@ void TestWriteFailures::unwritableFile()
     QVERIFY(testsupport::plantFile(folder, name, "older", mode_t(mode), whose));
 
     bool saved = true;
-    {
-        const bool root = testsupport::runningAsRoot();
-        const testsupport::ActingAsNobody nobody;
-        QCOMPARE(nobody.isActive(), root);
-        saved = save(writer, folder + QLatin1Char('/') + name);
-    }
+    QVERIFY(testsupport::runAsNobodyWhereRoot([&] { saved = save(writer, folder + QLatin1Char('/') + name); }));
     QCOMPARE(saved, replaced);
     QCOMPARE(testsupport::fileBytes(folder + QLatin1Char('/') + name) != QByteArray("older"), replaced);
     QCOMPARE(testsupport::folderEntries(folder), QStringList(name));

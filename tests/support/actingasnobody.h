@@ -66,6 +66,19 @@ private:
     bool m_active = false;
 };
 
+// Runs work as the user nobody where this process is root, and as itself
+// elsewhere; false, with work not run, where root could not become nobody.
+template<typename Work>
+bool runAsNobodyWhereRoot(Work &&work)
+{
+    const bool root = ::geteuid() == 0;
+    const ActingAsNobody nobody;
+    if (nobody.isActive() != root)
+        return false;
+    work();
+    return true;
+}
+
 // Whose a planted file is, as the process meets it while ActingAsNobody.
 enum class PlantedFor {
     Own,   // nobody's own file, in nobody's folder
